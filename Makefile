@@ -1,0 +1,120 @@
+# vela: the C library for 32-bit big-endian PowerPC Linux.
+#
+# `make` builds out/sysroot, laid out as a sysroot:
+#   usr/lib/libc.so        the shared library, which is also the program loader
+#   lib/ld-vela-powerpc.so.1 -> ../usr/lib/libc.so
+#   usr/lib/libc.a         the same objects, for static programs
+#   usr/lib/crt1.o ...     start files
+#   usr/lib/lib{m,pthread,dl,rt,crypt,util,xnet}.{a,so}
+#   usr/include            the public headers
+#
+# Every .cpp and .S file under the source folders is part of the library;
+# files under ppc32/crt are the start files.  Adding a source file needs no
+# change here.
+
+CROSS    ?= powerpc-linux-gnu-
+CXX      := $(CROSS)g++
+CC       := $(CROSS)gcc
+AR       := $(CROSS)ar
+NM       := $(CROSS)nm
+READELF  := $(CROSS)readelf
+
+O        ?= out
+SYSROOT  := $(O)/sysroot
+OBJDIR   := $(O)/obj
+
+SRCDIRS  := runtime threading loader alloc streams timekeeping text resolver \
+            accounts patterns mathlib utilities sysiface ppc32
+
+ALLSRCS  := $(sort $(shell find $(SRCDIRS) \( -name '*.cpp' -o -name '*.S' \) 2>/dev/null))
+LIBSRCS  := $(filter-out ppc32/crt/%,$(ALLSRCS))
+LIBOBJS  := $(patsubst %,$(OBJDIR)/%.o,$(LIBSRCS))
+
+# The target ABI: long double is double; secure PLT; no square-root or
+# other optional instructions.  The library has no global constructors,
+# no exceptions and no RTTI; everything not marked for export is hidden.
+ARCHFLAGS := -mcpu=powerpc -mlong-double-64 -msecure-plt
+COMMON    := $(ARCHFLAGS) -O2 -fPIC -ffreestanding -nostdinc -isystem headers -I . \
+             -fvisibility=hidden -ffunction-sections -fdata-sections \
+             -fno-stack-protector -fno-asynchronous-unwind-tables -fno-unwind-tables \
+             -fno-tree-loop-distribute-patterns -fno-math-errno -frounding-math \
+             -fno-plt -g -Wall -Wextra -Werror=implicit-fallthrough -MMD -MP
+CXXFLAGS  := -std=c++20 $(COMMON) -fno-exceptions -fno-rtti -fno-threadsafe-statics \
+             -fno-use-cxa-atexit -fno-builtin -Wno-missing-field-initializers
+ASFLAGS   := $(COMMON) -D__ASSEMBLY__
+
+# Functions a program may replace must stay interposable inside libc.so;
+# every other function binds to the library's own definition.  Data objects
+# stay interposable so that copy relocations in programs work.
+LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
+             -Wl,--dynamic-list=loader/interposable.list -Wl,--dynamic-list-data \
+             -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack -Wl,--gc-sections \
+             -Wl,-e,_dlstart -Wl,--exclude-libs,ALL
+
+STUBLIBS := m pthread dl rt crypt util xnet
+
+.PHONY: all clean headers crt stubs
+all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a crt headers stubs \
+     $(SYSROOT)/lib/ld-vela-powerpc.so.1 $(SYSROOT)/usr/bin/ldd
+
+$(OBJDIR)/%.cpp.o: %.cpp
+	@mkdir -p $(@D)
+	@echo "  CXX  $<"
+	@$(CXX) $(CXXFLAGS) -c -o $@ $<
+
+$(OBJDIR)/%.S.o: %.S
+	@mkdir -p $(@D)
+	@echo "  AS   $<"
+	@$(CC) $(ASFLAGS) -c -o $@ $<
+
+$(SYSROOT)/usr/lib/libc.a: $(LIBOBJS)
+	@mkdir -p $(@D)
+	@echo "  AR   $@"
+	@rm -f $@ && $(AR) rcs $@ $(LIBOBJS)
+
+$(SYSROOT)/usr/lib/libc.so: $(LIBOBJS) loader/interposable.list
+	@mkdir -p $(@D)
+	@echo "  LD   $@"
+	@$(CXX) $(ARCHFLAGS) $(LDSOFLAGS) -o $@ $(LIBOBJS) -lgcc
+
+$(SYSROOT)/lib/ld-vela-powerpc.so.1: $(SYSROOT)/usr/lib/libc.so
+	@mkdir -p $(@D)
+	ln -sf ../usr/lib/libc.so $@
+
+$(SYSROOT)/usr/bin/ldd:
+	@mkdir -p $(@D)
+	ln -sf ../lib/libc.so $@
+
+# crt1.o for position-dependent programs, Scrt1.o for PIE; crti.o and
+# crtn.o frame _init and _fini.
+CRTFLAGS := $(ARCHFLAGS) -O2 -ffreestanding -nostdinc -fno-stack-protector \
+            -fno-asynchronous-unwind-tables -g
+crt: $(addprefix $(SYSROOT)/usr/lib/,crt1.o Scrt1.o crti.o crtn.o)
+$(SYSROOT)/usr/lib/crt1.o: ppc32/crt/crt1.c
+	@mkdir -p $(@D)
+	$(CC) $(CRTFLAGS) -fno-pic -c -o $@ $<
+$(SYSROOT)/usr/lib/Scrt1.o: ppc32/crt/crt1.c
+	@mkdir -p $(@D)
+	$(CC) $(CRTFLAGS) -fPIE -c -o $@ $<
+$(SYSROOT)/usr/lib/%.o: ppc32/crt/%.S
+	@mkdir -p $(@D)
+	$(CC) $(CRTFLAGS) -c -o $@ $<
+
+stubs: $(foreach l,$(STUBLIBS),$(SYSROOT)/usr/lib/lib$(l).a $(SYSROOT)/usr/lib/lib$(l).so)
+$(SYSROOT)/usr/lib/lib%.a:
+	@mkdir -p $(@D)
+	rm -f $@ && $(AR) rcs $@
+$(SYSROOT)/usr/lib/lib%.so: $(SYSROOT)/usr/lib/libc.so
+	ln -sf libc.so $@
+
+# The headers are copied, not linked, so that the sysroot stands alone.
+HEADERS := $(shell find headers -type f -name '*.h')
+headers: $(patsubst headers/%,$(SYSROOT)/usr/include/%,$(HEADERS))
+$(SYSROOT)/usr/include/%: headers/%
+	@mkdir -p $(@D)
+	cp $< $@
+
+clean:
+	rm -rf $(O)
+
+-include $(LIBOBJS:.o=.d)

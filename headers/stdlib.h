@@ -1,0 +1,152 @@
+#ifndef _STDLIB_H
+#define _STDLIB_H
+
+#include <features.h>
+
+#ifdef __cplusplus
+# define NULL 0L
+#else
+# define NULL ((void *)0)
+#endif
+
+__VELA_BEGIN_DECLS
+
+#ifndef _VELA_SIZE_T
+#define _VELA_SIZE_T
+typedef __SIZE_TYPE__ size_t;
+#endif
+#if !defined(__cplusplus) && !defined(_VELA_WCHAR_T)
+#define _VELA_WCHAR_T
+typedef __WCHAR_TYPE__ wchar_t;
+#endif
+
+typedef struct { int quot, rem; } div_t;
+typedef struct { long quot, rem; } ldiv_t;
+typedef struct { long long quot, rem; } lldiv_t;
+
+#define EXIT_FAILURE 1
+#define EXIT_SUCCESS 0
+#define RAND_MAX 0x7fffffff
+size_t __ctype_get_mb_cur_max(void);
+#define MB_CUR_MAX (__ctype_get_mb_cur_max())
+
+int atoi(const char *);
+long atol(const char *);
+long long atoll(const char *);
+double atof(const char *);
+float strtof(const char *__VELA_RESTRICT, char **__VELA_RESTRICT);
+double strtod(const char *__VELA_RESTRICT, char **__VELA_RESTRICT);
+long double strtold(const char *__VELA_RESTRICT, char **__VELA_RESTRICT);
+long strtol(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int);
+unsigned long strtoul(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int);
+long long strtoll(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int);
+unsigned long long strtoull(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int);
+
+int rand(void);
+void srand(unsigned);
+
+void *malloc(size_t);
+void *calloc(size_t, size_t);
+void *realloc(void *, size_t);
+void free(void *);
+void *aligned_alloc(size_t, size_t);
+
+__VELA_NORETURN void abort(void);
+int atexit(void (*)(void));
+__VELA_NORETURN void exit(int);
+__VELA_NORETURN void _Exit(int);
+int at_quick_exit(void (*)(void));
+__VELA_NORETURN void quick_exit(int);
+
+char *getenv(const char *);
+int system(const char *);
+
+void *bsearch(const void *, const void *, size_t, size_t, int (*)(const void *, const void *));
+void qsort(void *, size_t, size_t, int (*)(const void *, const void *));
+
+int abs(int);
+long labs(long);
+long long llabs(long long);
+div_t div(int, int);
+ldiv_t ldiv(long, long);
+lldiv_t lldiv(long long, long long);
+
+int mblen(const char *, size_t);
+int mbtowc(wchar_t *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
+int wctomb(char *, wchar_t);
+size_t mbstowcs(wchar_t *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
+size_t wcstombs(char *__VELA_RESTRICT, const wchar_t *__VELA_RESTRICT, size_t);
+
+#if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
+int posix_memalign(void **, size_t, size_t);
+int setenv(const char *, const char *, int);
+int unsetenv(const char *);
+int mkstemp(char *);
+int mkostemp(char *, int);
+char *mkdtemp(char *);
+int getsubopt(char **, char *const *, char **);
+int rand_r(unsigned *);
+char *realpath(const char *__VELA_RESTRICT, char *__VELA_RESTRICT);
+long random(void);
+void srandom(unsigned);
+char *initstate(unsigned, char *, size_t);
+char *setstate(char *);
+int putenv(char *);
+int posix_openpt(int);
+int grantpt(int);
+int unlockpt(int);
+char *ptsname(int);
+char *l64a(long);
+long a64l(const char *);
+void setkey(const char *);
+double drand48(void);
+double erand48(unsigned short[3]);
+long lrand48(void);
+long nrand48(unsigned short[3]);
+long mrand48(void);
+long jrand48(unsigned short[3]);
+void srand48(long);
+unsigned short *seed48(unsigned short[3]);
+void lcong48(unsigned short[7]);
+#endif
+
+#ifdef _DEFAULT_SOURCE
+#include <alloca.h>
+char *mktemp(char *);
+int mkstemps(char *, int);
+int mkostemps(char *, int, int);
+void *valloc(size_t);
+void *memalign(size_t, size_t);
+int getloadavg(double *, int);
+int clearenv(void);
+#define WNOHANG    1
+#define WUNTRACED  2
+#define WEXITSTATUS(s) (((s) & 0xff00) >> 8)
+#define WTERMSIG(s)    ((s) & 0x7f)
+#define WSTOPSIG(s)    WEXITSTATUS(s)
+#define WIFEXITED(s)   (!WTERMSIG(s))
+#define WIFSTOPPED(s)  ((short)((((s) & 0xffff) * 0x10001U) >> 8) > 0x7f00)
+#define WIFSIGNALED(s) (((s) & 0xffff) - 1U < 0xffu)
+void *reallocarray(void *, size_t, size_t);
+void qsort_r(void *, size_t, size_t, int (*)(const void *, const void *, void *), void *);
+char *ecvt(double, int, int *, int *);
+char *fcvt(double, int, int *, int *);
+char *gcvt(double, int, char *);
+#endif
+
+#ifdef _GNU_SOURCE
+char *secure_getenv(const char *);
+int ptsname_r(int, char *, size_t);
+char *get_current_dir_name(void);
+float strtof_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, struct __locale_struct *);
+double strtod_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, struct __locale_struct *);
+long double strtold_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, struct __locale_struct *);
+long strtol_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, struct __locale_struct *);
+unsigned long strtoul_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, struct __locale_struct *);
+long long strtoll_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, struct __locale_struct *);
+unsigned long long strtoull_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, struct __locale_struct *);
+#endif
+
+__VELA_END_DECLS
+
+#endif

@@ -1,0 +1,90 @@
+#ifndef _STRING_H
+#define _STRING_H
+
+#include <features.h>
+
+#ifdef __cplusplus
+# define NULL 0L
+#else
+# define NULL ((void *)0)
+#endif
+
+__VELA_BEGIN_DECLS
+
+#ifndef _VELA_SIZE_T
+#define _VELA_SIZE_T
+typedef __SIZE_TYPE__ size_t;
+#endif
+
+void *memcpy(void *__VELA_RESTRICT, const void *__VELA_RESTRICT, size_t);
+void *memmove(void *, const void *, size_t);
+void *memset(void *, int, size_t);
+int memcmp(const void *, const void *, size_t);
+void *memchr(const void *, int, size_t);
+char *strcpy(char *__VELA_RESTRICT, const char *__VELA_RESTRICT);
+char *strncpy(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
+char *strcat(char *__VELA_RESTRICT, const char *__VELA_RESTRICT);
+char *strncat(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
+int strcmp(const char *, const char *);
+int strncmp(const char *, const char *, size_t);
+int strcoll(const char *, const char *);
+size_t strxfrm(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
+char *strchr(const char *, int);
+char *strrchr(const char *, int);
+size_t strcspn(const char *, const char *);
+size_t strspn(const char *, const char *);
+char *strpbrk(const char *, const char *);
+char *strstr(const char *, const char *);
+char *strtok(char *__VELA_RESTRICT, const char *__VELA_RESTRICT);
+size_t strlen(const char *);
+char *strerror(int);
+
+#if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
+struct __locale_struct;
+char *strtok_r(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, char **__VELA_RESTRICT);
+char *stpcpy(char *__VELA_RESTRICT, const char *__VELA_RESTRICT);
+char *stpncpy(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
+size_t strnlen(const char *, size_t);
+char *strdup(const char *);
+char *strndup(const char *, size_t);
+char *strsignal(int);
+char *strerror_l(int, struct __locale_struct *);
+int strcoll_l(const char *, const char *, struct __locale_struct *);
+size_t strxfrm_l(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t, struct __locale_struct *);
+void *memccpy(void *__VELA_RESTRICT, const void *__VELA_RESTRICT, int, size_t);
+#endif
+
+#if defined(_GNU_SOURCE)
+/* The GNU form returns the message instead of an error number. */
+char *strerror_r(int, char *, size_t) __asm__("__gnu_strerror_r");
+#elif defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
+int strerror_r(int, char *, size_t);
+#endif
+
+#ifdef _DEFAULT_SOURCE
+size_t strlcat(char *, const char *, size_t);
+size_t strlcpy(char *, const char *, size_t);
+void explicit_bzero(void *, size_t);
+char *strsep(char **, const char *);
+#include <strings.h>
+#endif
+
+#ifdef _GNU_SOURCE
+#define strdupa(x) strcpy(__builtin_alloca(strlen(x) + 1), x)
+int strverscmp(const char *, const char *);
+char *strchrnul(const char *, int);
+char *strcasestr(const char *, const char *);
+void *memmem(const void *, size_t, const void *, size_t);
+void *memrchr(const void *, int, size_t);
+void *mempcpy(void *, const void *, size_t);
+void *rawmemchr(const void *, int);
+#ifndef __cplusplus
+char *basename(const char *);
+#endif
+char *strfry(char *);
+void *memfrob(void *, size_t);
+#endif
+
+__VELA_END_DECLS
+
+#endif

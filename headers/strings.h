@@ -1,0 +1,29 @@
+#ifndef _STRINGS_H
+#define _STRINGS_H
+
+#include <features.h>
+
+__VELA_BEGIN_DECLS
+
+#ifndef _VELA_SIZE_T
+#define _VELA_SIZE_T
+typedef __SIZE_TYPE__ size_t;
+#endif
+
+struct __locale_struct;
+int bcmp(const void *, const void *, size_t);
+void bcopy(const void *, void *, size_t);
+void bzero(void *, size_t);
+char *index(const char *, int);
+char *rindex(const char *, int);
+int ffs(int);
+int ffsl(long);
+int ffsll(long long);
+int strcasecmp(const char *, const char *);
+int strncasecmp(const char *, const char *, size_t);
+int strcasecmp_l(const char *, const char *, struct __locale_struct *);
+int strncasecmp_l(const char *, const char *, size_t, struct __locale_struct *);
+
+__VELA_END_DECLS
+
+#endif

@@ -1,0 +1,96 @@
+#ifndef _SYS_TYPES_H
+#define _SYS_TYPES_H
+
+#include <features.h>
+#include <bits/types.h>
+
+#ifndef _VELA_SIZE_T
+#define _VELA_SIZE_T
+typedef __SIZE_TYPE__ size_t;
+#endif
+#ifndef _VELA_SSIZE_T
+#define _VELA_SSIZE_T
+typedef __vela_ssize_t ssize_t;
+#endif
+#ifndef _VELA_TIME_T
+#define _VELA_TIME_T
+typedef __vela_time_t time_t;
+#endif
+#ifndef _VELA_OFF_T
+#define _VELA_OFF_T
+typedef __vela_off_t off_t;
+#endif
+#ifndef _VELA_PID_T
+#define _VELA_PID_T
+typedef __vela_pid_t pid_t;
+#endif
+#ifndef _VELA_UID_T
+#define _VELA_UID_T
+typedef __vela_uid_t uid_t;
+typedef __vela_gid_t gid_t;
+#endif
+#ifndef _VELA_MODE_T
+#define _VELA_MODE_T
+typedef __vela_mode_t mode_t;
+#endif
+#ifndef _VELA_DEV_T
+#define _VELA_DEV_T
+typedef __vela_dev_t dev_t;
+typedef __vela_ino_t ino_t;
+typedef __vela_nlink_t nlink_t;
+typedef __vela_blksize_t blksize_t;
+typedef __vela_blkcnt_t blkcnt_t;
+#endif
+#ifndef _VELA_FSBLKCNT_T
+#define _VELA_FSBLKCNT_T
+typedef __vela_fsblkcnt_t fsblkcnt_t;
+typedef __vela_fsfilcnt_t fsfilcnt_t;
+#endif
+#ifndef _VELA_CLOCK_T
+#define _VELA_CLOCK_T
+typedef __vela_clock_t clock_t;
+typedef __vela_clockid_t clockid_t;
+#endif
+#ifndef _VELA_TIMER_T
+#define _VELA_TIMER_T
+typedef __vela_timer_t timer_t;
+#endif
+#ifndef _VELA_SUSECONDS_T
+#define _VELA_SUSECONDS_T
+typedef __vela_suseconds_t suseconds_t;
+typedef __vela_useconds_t useconds_t;
+#endif
+typedef __vela_id_t id_t;
+typedef __vela_key_t key_t;
+
+#ifdef __VELA_LFS64
+typedef off_t off64_t;
+typedef ino_t ino64_t;
+typedef blkcnt_t blkcnt64_t;
+typedef fsblkcnt_t fsblkcnt64_t;
+typedef fsfilcnt_t fsfilcnt64_t;
+#endif
+
+#ifdef _DEFAULT_SOURCE
+typedef unsigned char u_char;
+typedef unsigned short u_short;
+typedef unsigned int u_int;
+typedef unsigned long u_long;
+typedef unsigned short ushort;
+typedef unsigned int uint;
+typedef unsigned long ulong;
+typedef long long quad_t;
+typedef unsigned long long u_quad_t;
+typedef char *caddr_t;
+typedef signed char int8_t;
+typedef short int16_t;
+typedef int int32_t;
+typedef long long int64_t;
+typedef unsigned char u_int8_t;
+typedef unsigned short u_int16_t;
+typedef unsigned int u_int32_t;
+typedef unsigned long long u_int64_t;
+typedef long register_t;
+#endif
+
+#endif

@@ -1,0 +1,45 @@
+// Definitions every translation unit of the library starts from.
+//
+// An exported function is written as
+//     VELA_EXPORT int getpid() { ... }
+// and gets C linkage with default visibility.  Everything else the library
+// defines lives in namespace vela, which is hidden: no internal call goes
+// through the GOT or the PLT, and a program cannot interpose internals.
+#pragma once
+
+#include <stddef.h>
+#include <stdint.h>
+
+#define VELA_EXPORT extern "C" __attribute__((visibility("default")))
+// For exported objects, defined inside an extern "C" block.
+#define VELA_PUBLIC __attribute__((visibility("default")))
+// A further exported name for the same definition: VELA_ALIAS(getenv, __getenv).
+#define VELA_ALIAS(target, name) \
+    extern "C" __attribute__((visibility("default"), alias(#target), copy(target))) decltype(target) name
+#define VELA_WEAK_ALIAS(target, name) \
+    extern "C" __attribute__((visibility("default"), weak, alias(#target), copy(target))) decltype(target) name
+
+#define VELA_NOINLINE __attribute__((noinline))
+#define VELA_COLD __attribute__((cold))
+#define VELA_LIKELY(x) __builtin_expect(!!(x), 1)
+#define VELA_UNLIKELY(x) __builtin_expect(!!(x), 0)
+
+namespace vela __attribute__((visibility("hidden"))) {
+
+// Terminates the process at once with an invalid memory access: used where
+// the library has detected a state it cannot continue from (heap
+// corruption, a smashed stack, an impossible start-up) and must not run any
+// more code of the program or print anything.
+[[noreturn]] inline void crash()
+{
+    *(volatile int *)0 = 0;
+    __builtin_trap();
+}
+
+template <class To, class From> inline To bit_cast(const From &f)
+{
+    static_assert(sizeof(To) == sizeof(From));
+    return __builtin_bit_cast(To, f);
+}
+
+} // namespace vela

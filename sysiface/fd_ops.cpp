@@ -1,0 +1,59 @@
+// Descriptor management: close, dup, lseek.
+#include "runtime/start.h"
+#include "runtime/syscall.h"
+#include <errno.h>
+
+using namespace vela;
+
+// The descriptor is gone even when close is interrupted: EINTR is not a
+// failure here, and retrying could close a descriptor another thread just
+// received.
+VELA_EXPORT int close(int fd)
+{
+    if (aio_close)
+        aio_close(fd);
+    long r = sys_cp(__NR_close, fd);
+    if (r == -EINTR)
+        r = 0;
+    return (int)finish_syscall(r);
+}
+
+VELA_EXPORT int dup(int fd)
+{
+    return (int)finish_syscall(sys(__NR_dup, fd));
+}
+
+VELA_EXPORT int dup2(int old, int fd)
+{
+    long r;
+    while ((r = sys(__NR_dup2, old, fd)) == -EBUSY) {
+    }
+    return (int)finish_syscall(r);
+}
+
+VELA_EXPORT int dup3(int old, int fd, int flags)
+{
+    constexpr int kCloexec = 02000000;
+    if (old == fd)
+        return (int)set_errno(EINVAL);
+    long r;
+    while ((r = sys(__NR_dup3, old, fd, flags)) == -EBUSY) {
+    }
+    if (r == -ENOSYS) {
+        if (flags & ~kCloexec)
+            return (int)set_errno(EINVAL);
+        while ((r = sys(__NR_dup2, old, fd)) == -EBUSY) {
+        }
+        if (r >= 0 && (flags & kCloexec))
+            sys(__NR_fcntl64, fd, 2 /* F_SETFD */, 1 /* FD_CLOEXEC */);
+    }
+    return (int)finish_syscall(r);
+}
+
+VELA_EXPORT long long lseek(int fd, long long off, int whence)
+{
+    long long result;
+    long r = sys(__NR__llseek, fd, hi_word(off), lo_word(off), &result, whence);
+    return r ? finish_syscall(r) : result;
+}
+VELA_ALIAS(lseek, lseek64);

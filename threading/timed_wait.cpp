@@ -1,0 +1,65 @@
+// Futex waits with an absolute deadline on any clock.
+#include "threading/lock.h"
+#include "threading/atomic.h"
+#include "threading/descriptor.h"
+#include "runtime/syscall.h"
+#include <errno.h>
+
+namespace vela {
+
+int timed_wait_cp(volatile int *addr, int expected, int clock, const Time64 *deadline, bool priv)
+{
+    int op = kFutexWait | (priv ? kFutexPrivate : 0);
+    long r;
+    if (deadline) {
+        if ((unsigned)deadline->nsec > 999999999u)
+            return EINVAL;
+        Time64 now;
+        if (clock_read(clock, &now))
+            return EINVAL;
+        long long sec = deadline->sec - now.sec;
+        int nsec = deadline->nsec - now.nsec;
+        if (nsec < 0) {
+            sec--;
+            nsec += 1000000000;
+        }
+        if (sec < 0)
+            return ETIMEDOUT;
+        r = -ENOSYS;
+        if (sec >= 0x80000000LL) {
+            long long t64[2] = {sec, nsec};
+            r = sys_cp(__NR_futex_time64, addr, op, expected, t64);
+        }
+        if (r == -ENOSYS) {
+            long t32[2] = {sec > 0x7fffffff ? 0x7fffffff : (long)sec, nsec};
+            r = sys_cp(__NR_futex, addr, op, expected, t32);
+            if (r == -ENOSYS && priv)
+                r = sys_cp(__NR_futex, addr, kFutexWait, expected, t32);
+        }
+    } else {
+        r = sys_cp(__NR_futex, addr, op, expected, 0);
+        if (r == -ENOSYS && priv)
+            r = sys_cp(__NR_futex, addr, kFutexWait, expected, 0);
+    }
+    switch (r) {
+    case -EINTR:
+        return eintr_reporting ? EINTR : 0;
+    case -ETIMEDOUT:
+    case -ECANCELED:
+        return (int)-r;
+    default:
+        return 0;
+    }
+}
+
+int timed_wait(volatile int *addr, int expected, int clock, const Time64 *deadline, bool priv)
+{
+    Thread *td = self();
+    uint8_t old = td->cancel_disable;
+    td->cancel_disable = kCancelDisabled;
+    int r = timed_wait_cp(addr, expected, clock, deadline, priv);
+    td->cancel_disable = old;
+    return r;
+}
+
+} // namespace vela
