@@ -50,3 +50,10 @@ VELA_EXPORT size_t strlen(const char *s)
         p++;
     return p - s;
 }
+
+VELA_EXPORT int strcmp(const char *a, const char *b)
+{
+    for (; *a && *a == *b; a++, b++) {
+    }
+    return (unsigned char)*a - (unsigned char)*b;
+}
