@@ -11,7 +11,7 @@ struct inotify_event {
 	uint32_t mask;
 	uint32_t cookie;
 	uint32_t len;
-	char name[];
+	__extension__ char name[];
 };
 
 #define IN_CLOEXEC  02000000
