@@ -25,7 +25,7 @@ struct mq_attr {
 	long mq_maxmsg;
 	long mq_msgsize;
 	long mq_curmsgs;
-	long __unused[4];
+	long __reserved[4];
 };
 
 struct sigevent;

@@ -92,7 +92,10 @@ typedef __vela_gid_t gid_t;
 typedef __vela_suseconds_t suseconds_t;
 typedef __vela_useconds_t useconds_t;
 #endif
+#ifndef _VELA_INTPTR_T
+#define _VELA_INTPTR_T
 typedef int intptr_t;
+#endif
 
 int pipe(int[2]);
 int pipe2(int[2], int);

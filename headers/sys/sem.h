@@ -24,7 +24,7 @@ struct semid_ds {
 	time_t sem_otime;
 	time_t sem_ctime;
 	unsigned long sem_nsems;
-	unsigned long __unused[2];
+	unsigned long __reserved[2];
 };
 
 struct sembuf {

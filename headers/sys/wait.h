@@ -16,7 +16,10 @@ typedef __vela_pid_t pid_t;
 typedef __vela_uid_t uid_t;
 typedef __vela_gid_t gid_t;
 #endif
+#ifndef _VELA_ID_T
+#define _VELA_ID_T
 typedef __vela_id_t id_t;
+#endif
 
 typedef enum {
 	P_ALL = 0,
