@@ -241,7 +241,7 @@ int open_by_handle_at(int, struct file_handle *, int);
 # define posix_fadvise64 posix_fadvise
 # define posix_fallocate64 posix_fallocate
 # define fallocate64 fallocate
-# define off64_t off_t
+# include <bits/types64.h>
 #endif
 
 __VELA_END_DECLS

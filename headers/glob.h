@@ -41,7 +41,7 @@ void globfree(glob_t *);
 #ifdef __VELA_LFS64
 # define glob64 glob
 # define globfree64 globfree
-# define glob64_t glob_t
+typedef glob_t glob64_t;
 #endif
 
 __VELA_END_DECLS

@@ -249,7 +249,7 @@ pid_t gettid(void);
 #define truncate64 truncate
 #define ftruncate64 ftruncate
 #define lockf64 lockf
-#define off64_t off_t
+#include <bits/types64.h>
 #endif
 
 #define _PC_LINK_MAX 0

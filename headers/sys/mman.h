@@ -134,7 +134,7 @@ int mincore(void *, size_t, unsigned char *);
 
 #ifdef __VELA_LFS64
 # define mmap64 mmap
-# define off64_t off_t
+# include <bits/types64.h>
 #endif
 
 __VELA_END_DECLS

@@ -87,7 +87,7 @@ int prlimit(pid_t, int, const struct rlimit *, struct rlimit *);
 
 #ifdef __VELA_LFS64
 # define rlimit64 rlimit
-# define rlim64_t rlim_t
+typedef rlim_t rlim64_t;
 # define getrlimit64 getrlimit
 # define setrlimit64 setrlimit
 # define prlimit64 prlimit

@@ -131,11 +131,7 @@ int statx(int, const char *__VELA_RESTRICT, int, unsigned int, struct statx *__V
 # define fstat64 fstat
 # define lstat64 lstat
 # define fstatat64 fstatat
-# define blkcnt64_t blkcnt_t
-# define fsblkcnt64_t fsblkcnt_t
-# define fsfilcnt64_t fsfilcnt_t
-# define ino64_t ino_t
-# define off64_t off_t
+# include <bits/types64.h>
 #endif
 
 __VELA_END_DECLS

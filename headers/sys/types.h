@@ -70,11 +70,7 @@ typedef __vela_key_t key_t;
 #endif
 
 #ifdef __VELA_LFS64
-typedef off_t off64_t;
-typedef ino_t ino64_t;
-typedef blkcnt_t blkcnt64_t;
-typedef fsblkcnt_t fsblkcnt64_t;
-typedef fsfilcnt_t fsfilcnt64_t;
+#include <bits/types64.h>
 #endif
 
 #ifdef _DEFAULT_SOURCE

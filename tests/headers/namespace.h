@@ -42,7 +42,7 @@
 
 #if defined(_LARGEFILE64_SOURCE)
 # if !defined(open64) || !defined(stat64) || !defined(lseek64) || !defined(mmap64) || \
-     !defined(off64_t) || !defined(F_GETLK64)
+     !defined(F_GETLK64)
 #  error large-file names missing
 # endif
 #endif
