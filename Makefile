@@ -53,8 +53,8 @@ LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
 
 STUBLIBS := m pthread dl rt crypt util xnet
 
-.PHONY: all clean headers crt stubs
-all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a crt headers stubs \
+.PHONY: all clean headers kernel-headers crt stubs
+all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a crt headers kernel-headers stubs \
      $(SYSROOT)/lib/ld-vela-powerpc.so.1 $(SYSROOT)/usr/bin/ldd
 
 $(OBJDIR)/%.cpp.o: %.cpp
@@ -113,6 +113,18 @@ headers: $(patsubst headers/%,$(SYSROOT)/usr/include/%,$(HEADERS))
 $(SYSROOT)/usr/include/%: headers/%
 	@mkdir -p $(@D)
 	cp $< $@
+
+# The kernel's own interface headers (asm/, asm-generic/, linux/ and
+# nothing else) from Debian's cross package, so that programs including
+# them build; vela's headers never include them.
+KERNEL_UAPI ?= /usr/powerpc-linux-gnu/include
+KERNEL_DIRS := asm asm-generic linux
+kernel-headers: $(SYSROOT)/usr/include/.kernel-uapi
+$(SYSROOT)/usr/include/.kernel-uapi:
+	@mkdir -p $(@D)
+	@echo "  UAPI $(KERNEL_DIRS) from $(KERNEL_UAPI)"
+	@for d in $(KERNEL_DIRS); do rm -rf $(@D)/$$d && cp -RL $(KERNEL_UAPI)/$$d $(@D)/$$d || exit 1; done
+	@touch $@
 
 clean:
 	rm -rf $(O)
