@@ -73,6 +73,10 @@ typedef __vela_key_t key_t;
 #include <bits/types64.h>
 #endif
 
+#if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
+#include <bits/pthreadtypes.h>
+#endif
+
 #ifdef _DEFAULT_SOURCE
 typedef unsigned char u_char;
 typedef unsigned short u_short;
@@ -96,6 +100,11 @@ typedef unsigned short u_int16_t;
 typedef unsigned int u_int32_t;
 __extension__ typedef unsigned long long u_int64_t;
 typedef long register_t;
+__extension__ typedef long long loff_t;
+typedef long daddr_t;
+/* Programs written for BSD find these through <sys/types.h>. */
+#include <endian.h>
+#include <sys/select.h>
 #endif
 
 #endif

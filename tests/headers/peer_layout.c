@@ -264,6 +264,7 @@ int main(void)
 	D(CBAUDEX, "the kernel's value on PowerPC, 0");
 	D(_POSIX_MONOTONIC_CLOCK, "the clock options are supported outright, not decided at run time");
 	D(_POSIX_CHOWN_RESTRICTED, "1, as pathconf reports");
+	D(RTSIG_MAX, "30: signals 32 to 34 are kept by the library");
 	D(SIGRTMIN, "signals 32-34 are kept by the library, so the range starts at 35");
 
 #define C(name) fact(#name, (long long)(name))
