@@ -34,7 +34,9 @@ LIBOBJS  := $(patsubst %,$(OBJDIR)/%.o,$(LIBSRCS))
 # other optional instructions.  The library has no global constructors,
 # no exceptions and no RTTI; everything not marked for export is hidden.
 ARCHFLAGS := -mcpu=powerpc -mlong-double-64 -msecure-plt
-COMMON    := $(ARCHFLAGS) -O2 -fPIC -ffreestanding -nostdinc -isystem headers -I . \
+# __VELA_LIBRARY_BUILD: the public headers leave out their *64 name macros,
+# so that the sources can define those names as aliases.
+COMMON    := $(ARCHFLAGS) -O2 -fPIC -ffreestanding -nostdinc -isystem headers -I . -D__VELA_LIBRARY_BUILD \
              -fvisibility=hidden -ffunction-sections -fdata-sections \
              -fno-stack-protector -fno-asynchronous-unwind-tables -fno-unwind-tables \
              -fno-tree-loop-distribute-patterns -fno-math-errno -frounding-math \

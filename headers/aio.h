@@ -55,7 +55,7 @@ int aio_suspend(const struct aiocb *const[], int, const struct timespec *);
 int aio_fsync(int, struct aiocb *);
 int lio_listio(int, struct aiocb *const[], int, struct sigevent *__VELA_RESTRICT);
 
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define aiocb64 aiocb
 # define aio_read64 aio_read
 # define aio_write64 aio_write

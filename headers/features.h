@@ -47,9 +47,15 @@
 # define _POSIX_C_SOURCE 1
 #endif
 
-/* Names of the form *64 are the same as the plain ones: off_t is 64 bits. */
+/* Names of the form *64 are the same as the plain ones: off_t is 64 bits.
+ * The types (off64_t, ...) are typedefs; the functions and records are
+ * macros for the plain names (__VELA_LFS64_NAMES), which the library's own
+ * sources, where those names are defined as aliases, build without. */
 #if defined(_LARGEFILE64_SOURCE) || defined(_DEFAULT_SOURCE)
 # define __VELA_LFS64 1
+# ifndef __VELA_LIBRARY_BUILD
+#  define __VELA_LFS64_NAMES 1
+# endif
 #endif
 
 /* Interfaces that need long long (C99 and later, C++, or a compiler not

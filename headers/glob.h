@@ -38,7 +38,7 @@ typedef struct {
 int glob(const char *__VELA_RESTRICT, int, int (*)(const char *, int), glob_t *__VELA_RESTRICT);
 void globfree(glob_t *);
 
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define glob64 glob
 # define globfree64 globfree
 typedef glob_t glob64_t;

@@ -243,13 +243,15 @@ pid_t gettid(void);
 #endif
 
 #ifdef __VELA_LFS64
+#include <bits/types64.h>
+#endif
+#ifdef __VELA_LFS64_NAMES
 #define lseek64 lseek
 #define pread64 pread
 #define pwrite64 pwrite
 #define truncate64 truncate
 #define ftruncate64 ftruncate
 #define lockf64 lockf
-#include <bits/types64.h>
 #endif
 
 #define _PC_LINK_MAX 0

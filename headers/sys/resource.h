@@ -85,7 +85,7 @@ int getrusage(int, struct rusage *);
 int prlimit(pid_t, int, const struct rlimit *, struct rlimit *);
 #endif
 
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define rlimit64 rlimit
 typedef rlim_t rlim64_t;
 # define getrlimit64 getrlimit

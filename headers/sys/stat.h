@@ -127,11 +127,13 @@ int statx(int, const char *__VELA_RESTRICT, int, unsigned int, struct statx *__V
 #endif
 
 #ifdef __VELA_LFS64
+#include <bits/types64.h>
+#endif
+#ifdef __VELA_LFS64_NAMES
 # define stat64 stat
 # define fstat64 fstat
 # define lstat64 lstat
 # define fstatat64 fstatat
-# include <bits/types64.h>
 #endif
 
 __VELA_END_DECLS
