@@ -24,25 +24,14 @@
 #include <sys/sysmacros.h>
 #include <sys/time.h>
 #include <sys/wait.h>
-
-static char out[1 << 14];
-static unsigned used;
-
-static void put(const char *s)
-{
-	while (*s && used < sizeof out)
-		out[used++] = *s++;
-}
+#include "output.h"
 
 static void show(const char *what, unsigned long long v)
 {
-	char b[24], *p = b + sizeof b;
-	*--p = 0;
-	do *--p = (char)('0' + v % 10); while (v /= 10);
-	put(what);
-	put(" ");
-	put(p);
-	put("\n");
+	out_str(what);
+	out_str(" ");
+	out_unsigned(v);
+	out_str("\n");
 }
 
 struct item {
@@ -248,6 +237,6 @@ int main(void)
 		show("tailq last", (unsigned)TAILQ_LAST(&q, item_queue)->value);
 	}
 
-	(void)!write(1, out, used);
+	out_flush();
 	return 0;
 }

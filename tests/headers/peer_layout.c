@@ -1,53 +1,29 @@
 /* The public records and constants, printed, so that the same program
  * built against the peer C library (with its 64-bit off_t and time_t)
  * must print the same.  S() prints a size, O() an offset, C() a constant
- * (or "undefined"); D() marks a fact where this library deliberately
- * differs, with the reason, and prints only its name. */
+ * (the list in peer_facts.h, made by gen-peer-facts); D() marks a fact
+ * where this library deliberately differs, with the reason, and prints
+ * only its name. */
 // vela-test: diff
 // vela-test: cflags=-D_FILE_OFFSET_BITS=64 -D_TIME_BITS=64 -Wno-pointer-to-int-cast -Wno-int-to-pointer-cast
 #define _GNU_SOURCE 1
-#include "peer_headers.h"
-#include <unistd.h>
-
-static char out[1 << 16];
-static unsigned used;
-
-static void put(const char *s)
-{
-	while (*s && used < sizeof out)
-		out[used++] = *s++;
-}
-
-static void put_ll(long long v)
-{
-	char b[24], *p = b + sizeof b;
-	unsigned long long u = v < 0 ? -(unsigned long long)v : (unsigned long long)v;
-	*--p = 0;
-	do *--p = (char)('0' + u % 10); while (u /= 10);
-	if (v < 0) *--p = '-';
-	put(p);
-}
+#include "all_headers.h"
+#include "output.h"
 
 static void fact(const char *name, long long v)
 {
-	put(name);
-	put(" ");
-	put_ll(v);
-	put("\n");
-}
-
-static __attribute__((unused)) void undefined(const char *name)
-{
-	put(name);
-	put(" undefined\n");
+	out_str(name);
+	out_str(" ");
+	out_signed(v);
+	out_str("\n");
 }
 
 static void differs(const char *name, const char *why)
 {
-	put(name);
-	put(": differs (");
-	put(why);
-	put(")\n");
+	out_str(name);
+	out_str(": differs (");
+	out_str(why);
+	out_str(")\n");
 }
 
 #define S(type) fact("sizeof " #type, (long long)sizeof(type))
@@ -268,9 +244,8 @@ int main(void)
 	D(SIGRTMIN, "signals 32-34 are kept by the library, so the range starts at 35");
 
 #define C(name) fact(#name, (long long)(name))
-#define U(name) undefined(#name)
 #include "peer_facts.h"
 
-	(void)!write(1, out, used);
+	out_flush();
 	return 0;
 }
