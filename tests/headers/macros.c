@@ -2,11 +2,12 @@
  * wait-status decoding, file-type tests, fd_set and cpu_set_t bits,
  * control-message walking, byte order, device numbers, IPv6 address
  * classes, syslog masks, time-value arithmetic, ICMPv6 filters, ioctl
- * encoding and the BSD list macros. */
+ * encoding, the BSD list macros and the <inttypes.h> conversions. */
 // vela-test: diff
 // vela-test: cflags=-D_FILE_OFFSET_BITS=64 -D_TIME_BITS=64
 #define _GNU_SOURCE 1
 #include <stddef.h>
+#include <inttypes.h>
 #include <stdint.h>
 #include <byteswap.h>
 #include <endian.h>
@@ -32,6 +33,14 @@ static void show(const char *what, unsigned long long v)
 	out_str(" ");
 	out_unsigned(v);
 	out_str("\n");
+}
+
+static void show_text(const char *what, const char *text)
+{
+	out_str(what);
+	out_str(" \"");
+	out_str(text);
+	out_str("\"\n");
 }
 
 struct item {
@@ -237,6 +246,161 @@ int main(void)
 		show("tailq last", (unsigned)TAILQ_LAST(&q, item_queue)->value);
 	}
 
+	/* The format conversions of <inttypes.h>. */
+	show_text("PRId8", PRId8);
+	show_text("PRId16", PRId16);
+	show_text("PRId32", PRId32);
+	show_text("PRId64", PRId64);
+	show_text("PRIdLEAST8", PRIdLEAST8);
+	show_text("PRIdLEAST16", PRIdLEAST16);
+	show_text("PRIdLEAST32", PRIdLEAST32);
+	show_text("PRIdLEAST64", PRIdLEAST64);
+	show_text("PRIdFAST8", PRIdFAST8);
+	show_text("PRIdFAST16", PRIdFAST16);
+	show_text("PRIdFAST32", PRIdFAST32);
+	show_text("PRIdFAST64", PRIdFAST64);
+	show_text("PRIi8", PRIi8);
+	show_text("PRIi16", PRIi16);
+	show_text("PRIi32", PRIi32);
+	show_text("PRIi64", PRIi64);
+	show_text("PRIiLEAST8", PRIiLEAST8);
+	show_text("PRIiLEAST16", PRIiLEAST16);
+	show_text("PRIiLEAST32", PRIiLEAST32);
+	show_text("PRIiLEAST64", PRIiLEAST64);
+	show_text("PRIiFAST8", PRIiFAST8);
+	show_text("PRIiFAST16", PRIiFAST16);
+	show_text("PRIiFAST32", PRIiFAST32);
+	show_text("PRIiFAST64", PRIiFAST64);
+	show_text("PRIo8", PRIo8);
+	show_text("PRIo16", PRIo16);
+	show_text("PRIo32", PRIo32);
+	show_text("PRIo64", PRIo64);
+	show_text("PRIoLEAST8", PRIoLEAST8);
+	show_text("PRIoLEAST16", PRIoLEAST16);
+	show_text("PRIoLEAST32", PRIoLEAST32);
+	show_text("PRIoLEAST64", PRIoLEAST64);
+	show_text("PRIoFAST8", PRIoFAST8);
+	show_text("PRIoFAST16", PRIoFAST16);
+	show_text("PRIoFAST32", PRIoFAST32);
+	show_text("PRIoFAST64", PRIoFAST64);
+	show_text("PRIu8", PRIu8);
+	show_text("PRIu16", PRIu16);
+	show_text("PRIu32", PRIu32);
+	show_text("PRIu64", PRIu64);
+	show_text("PRIuLEAST8", PRIuLEAST8);
+	show_text("PRIuLEAST16", PRIuLEAST16);
+	show_text("PRIuLEAST32", PRIuLEAST32);
+	show_text("PRIuLEAST64", PRIuLEAST64);
+	show_text("PRIuFAST8", PRIuFAST8);
+	show_text("PRIuFAST16", PRIuFAST16);
+	show_text("PRIuFAST32", PRIuFAST32);
+	show_text("PRIuFAST64", PRIuFAST64);
+	show_text("PRIx8", PRIx8);
+	show_text("PRIx16", PRIx16);
+	show_text("PRIx32", PRIx32);
+	show_text("PRIx64", PRIx64);
+	show_text("PRIxLEAST8", PRIxLEAST8);
+	show_text("PRIxLEAST16", PRIxLEAST16);
+	show_text("PRIxLEAST32", PRIxLEAST32);
+	show_text("PRIxLEAST64", PRIxLEAST64);
+	show_text("PRIxFAST8", PRIxFAST8);
+	show_text("PRIxFAST16", PRIxFAST16);
+	show_text("PRIxFAST32", PRIxFAST32);
+	show_text("PRIxFAST64", PRIxFAST64);
+	show_text("PRIX8", PRIX8);
+	show_text("PRIX16", PRIX16);
+	show_text("PRIX32", PRIX32);
+	show_text("PRIX64", PRIX64);
+	show_text("PRIXLEAST8", PRIXLEAST8);
+	show_text("PRIXLEAST16", PRIXLEAST16);
+	show_text("PRIXLEAST32", PRIXLEAST32);
+	show_text("PRIXLEAST64", PRIXLEAST64);
+	show_text("PRIXFAST8", PRIXFAST8);
+	show_text("PRIXFAST16", PRIXFAST16);
+	show_text("PRIXFAST32", PRIXFAST32);
+	show_text("PRIXFAST64", PRIXFAST64);
+	show_text("PRIdMAX", PRIdMAX);
+	show_text("PRIiMAX", PRIiMAX);
+	show_text("PRIoMAX", PRIoMAX);
+	show_text("PRIuMAX", PRIuMAX);
+	show_text("PRIxMAX", PRIxMAX);
+	show_text("PRIXMAX", PRIXMAX);
+	show_text("PRIdPTR", PRIdPTR);
+	show_text("PRIiPTR", PRIiPTR);
+	show_text("PRIoPTR", PRIoPTR);
+	show_text("PRIuPTR", PRIuPTR);
+	show_text("PRIxPTR", PRIxPTR);
+	show_text("PRIXPTR", PRIXPTR);
+	show_text("SCNd8", SCNd8);
+	show_text("SCNd16", SCNd16);
+	show_text("SCNd32", SCNd32);
+	show_text("SCNd64", SCNd64);
+	show_text("SCNdLEAST8", SCNdLEAST8);
+	show_text("SCNdLEAST16", SCNdLEAST16);
+	show_text("SCNdLEAST32", SCNdLEAST32);
+	show_text("SCNdLEAST64", SCNdLEAST64);
+	show_text("SCNdFAST8", SCNdFAST8);
+	show_text("SCNdFAST16", SCNdFAST16);
+	show_text("SCNdFAST32", SCNdFAST32);
+	show_text("SCNdFAST64", SCNdFAST64);
+	show_text("SCNi8", SCNi8);
+	show_text("SCNi16", SCNi16);
+	show_text("SCNi32", SCNi32);
+	show_text("SCNi64", SCNi64);
+	show_text("SCNiLEAST8", SCNiLEAST8);
+	show_text("SCNiLEAST16", SCNiLEAST16);
+	show_text("SCNiLEAST32", SCNiLEAST32);
+	show_text("SCNiLEAST64", SCNiLEAST64);
+	show_text("SCNiFAST8", SCNiFAST8);
+	show_text("SCNiFAST16", SCNiFAST16);
+	show_text("SCNiFAST32", SCNiFAST32);
+	show_text("SCNiFAST64", SCNiFAST64);
+	show_text("SCNo8", SCNo8);
+	show_text("SCNo16", SCNo16);
+	show_text("SCNo32", SCNo32);
+	show_text("SCNo64", SCNo64);
+	show_text("SCNoLEAST8", SCNoLEAST8);
+	show_text("SCNoLEAST16", SCNoLEAST16);
+	show_text("SCNoLEAST32", SCNoLEAST32);
+	show_text("SCNoLEAST64", SCNoLEAST64);
+	show_text("SCNoFAST8", SCNoFAST8);
+	show_text("SCNoFAST16", SCNoFAST16);
+	show_text("SCNoFAST32", SCNoFAST32);
+	show_text("SCNoFAST64", SCNoFAST64);
+	show_text("SCNu8", SCNu8);
+	show_text("SCNu16", SCNu16);
+	show_text("SCNu32", SCNu32);
+	show_text("SCNu64", SCNu64);
+	show_text("SCNuLEAST8", SCNuLEAST8);
+	show_text("SCNuLEAST16", SCNuLEAST16);
+	show_text("SCNuLEAST32", SCNuLEAST32);
+	show_text("SCNuLEAST64", SCNuLEAST64);
+	show_text("SCNuFAST8", SCNuFAST8);
+	show_text("SCNuFAST16", SCNuFAST16);
+	show_text("SCNuFAST32", SCNuFAST32);
+	show_text("SCNuFAST64", SCNuFAST64);
+	show_text("SCNx8", SCNx8);
+	show_text("SCNx16", SCNx16);
+	show_text("SCNx32", SCNx32);
+	show_text("SCNx64", SCNx64);
+	show_text("SCNxLEAST8", SCNxLEAST8);
+	show_text("SCNxLEAST16", SCNxLEAST16);
+	show_text("SCNxLEAST32", SCNxLEAST32);
+	show_text("SCNxLEAST64", SCNxLEAST64);
+	show_text("SCNxFAST8", SCNxFAST8);
+	show_text("SCNxFAST16", SCNxFAST16);
+	show_text("SCNxFAST32", SCNxFAST32);
+	show_text("SCNxFAST64", SCNxFAST64);
+	show_text("SCNdMAX", SCNdMAX);
+	show_text("SCNiMAX", SCNiMAX);
+	show_text("SCNoMAX", SCNoMAX);
+	show_text("SCNuMAX", SCNuMAX);
+	show_text("SCNxMAX", SCNxMAX);
+	show_text("SCNdPTR", SCNdPTR);
+	show_text("SCNiPTR", SCNiPTR);
+	show_text("SCNoPTR", SCNoPTR);
+	show_text("SCNuPTR", SCNuPTR);
+	show_text("SCNxPTR", SCNxPTR);
 	out_flush();
 	return 0;
 }
