@@ -51,7 +51,7 @@ int aio_write(struct aiocb *);
 int aio_error(const struct aiocb *);
 ssize_t aio_return(struct aiocb *);
 int aio_cancel(int, struct aiocb *);
-int aio_suspend(const struct aiocb *const[], int, const struct timespec *);
+int __VELA_TIME64(aio_suspend, __aio_suspend_time64, (const struct aiocb *const[], int, const struct timespec *));
 int aio_fsync(int, struct aiocb *);
 int lio_listio(int, struct aiocb *const[], int, struct sigevent *__VELA_RESTRICT);
 

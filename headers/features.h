@@ -93,6 +93,18 @@
 # define __VELA_NORETURN
 #endif
 
+/* Functions that take or return times.  A program compiled with these
+ * headers, whose time_t is 64 bits, calls the 64-bit-time entry (a name
+ * with _time64 or 64 in it); the unsuffixed symbol is the 32-bit-time
+ * entry that programs built for the older ABI call.  The library's own
+ * sources see the 64-bit entry under its own name, and not the plain one,
+ * so that no internal call reaches a 32-bit-time wrapper by accident. */
+#ifdef __VELA_LIBRARY_BUILD
+# define __VELA_TIME64(name, entry, params) entry params
+#else
+# define __VELA_TIME64(name, entry, params) name params __asm__(#entry)
+#endif
+
 #if defined(__GNUC__)
 # define __VELA_DEPRECATED __attribute__((__deprecated__))
 # define __VELA_PRINTF(f, a) __attribute__((__format__(__printf__, f, a)))

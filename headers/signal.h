@@ -267,8 +267,8 @@ int sigprocmask(int, const sigset_t *__VELA_RESTRICT, sigset_t *__VELA_RESTRICT)
 int sigsuspend(const sigset_t *);
 int sigwait(const sigset_t *__VELA_RESTRICT, int *__VELA_RESTRICT);
 int sigwaitinfo(const sigset_t *__VELA_RESTRICT, siginfo_t *__VELA_RESTRICT);
-int sigtimedwait(const sigset_t *__VELA_RESTRICT, siginfo_t *__VELA_RESTRICT,
-                 const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(sigtimedwait, __sigtimedwait_time64, (const sigset_t *__VELA_RESTRICT, siginfo_t *__VELA_RESTRICT,
+                 const struct timespec *__VELA_RESTRICT));
 int sigqueue(pid_t, int, const union sigval);
 int pthread_sigmask(int, const sigset_t *__VELA_RESTRICT, sigset_t *__VELA_RESTRICT);
 int pthread_kill(pthread_t, int);

@@ -79,7 +79,7 @@ int getpriority(int, id_t);
 int setpriority(int, id_t, int);
 int getrlimit(int, struct rlimit *);
 int setrlimit(int, const struct rlimit *);
-int getrusage(int, struct rusage *);
+int __VELA_TIME64(getrusage, __getrusage_time64, (int, struct rusage *));
 
 #if defined(_GNU_SOURCE)
 int prlimit(pid_t, int, const struct rlimit *, struct rlimit *);

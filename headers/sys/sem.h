@@ -49,7 +49,7 @@ struct seminfo {
 	int semmap, semmni, semmns, semmnu, semmsl, semopm, semume, semusz, semvmx, semaem;
 };
 struct timespec;
-int semtimedop(int, struct sembuf *, size_t, const struct timespec *);
+int __VELA_TIME64(semtimedop, __semtimedop_time64, (int, struct sembuf *, size_t, const struct timespec *));
 #endif
 #define SEMMSL 32000
 #define SEMOPM 500

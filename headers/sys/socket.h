@@ -377,7 +377,7 @@ int socketpair(int, int, int, int[2]);
 
 #if defined(_GNU_SOURCE)
 int accept4(int, struct sockaddr *__VELA_RESTRICT, socklen_t *__VELA_RESTRICT, int);
-int recvmmsg(int, struct mmsghdr *, unsigned int, int, struct timespec *);
+int __VELA_TIME64(recvmmsg, __recvmmsg_time64, (int, struct mmsghdr *, unsigned int, int, struct timespec *));
 int sendmmsg(int, struct mmsghdr *, unsigned int, int);
 #endif
 

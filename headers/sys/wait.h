@@ -50,8 +50,8 @@ int waitid(idtype_t, id_t, siginfo_t *, int);
 # define WCOREDUMP(s) ((s) & WCOREFLAG)
 # define W_EXITCODE(ret, sig) ((ret) << 8 | (sig))
 # define W_STOPCODE(sig) ((sig) << 8 | 0x7f)
-pid_t wait3(int *, int, struct rusage *);
-pid_t wait4(pid_t, int *, int, struct rusage *);
+pid_t __VELA_TIME64(wait3, __wait3_time64, (int *, int, struct rusage *));
+pid_t __VELA_TIME64(wait4, __wait4_time64, (pid_t, int *, int, struct rusage *));
 #endif
 
 __VELA_END_DECLS

@@ -451,6 +451,9 @@
 #if __has_include(<sys/timeb.h>)
 #include <sys/timeb.h>
 #endif
+#if __has_include(<sys/timex.h>)
+#include <sys/timex.h>
+#endif
 #if __has_include(<sys/timerfd.h>)
 #include <sys/timerfd.h>
 #endif
