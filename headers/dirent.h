@@ -36,6 +36,20 @@ long telldir(DIR *);
 void seekdir(DIR *, long);
 #endif
 
+#if defined(_DEFAULT_SOURCE) || (defined(_POSIX_C_SOURCE) && _POSIX_C_SOURCE > 200809L)
+/* posix_getdents fills its buffer with these, the kernel's getdents64
+ * records. */
+typedef unsigned short reclen_t;
+struct posix_dent {
+	__vela_ino_t d_ino;
+	__vela_off_t d_off;
+	reclen_t d_reclen;
+	unsigned char d_type;
+	__extension__ char d_name[];
+};
+__vela_ssize_t posix_getdents(int, void *, __SIZE_TYPE__, int);
+#endif
+
 #if defined(_DEFAULT_SOURCE)
 # define DT_UNKNOWN 0
 # define DT_FIFO    1

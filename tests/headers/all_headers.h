@@ -337,6 +337,9 @@
 #if __has_include(<sys/fcntl.h>)
 #include <sys/fcntl.h>
 #endif
+#if __has_include(<sys/fanotify.h>)
+#include <sys/fanotify.h>
+#endif
 #if __has_include(<sys/file.h>)
 #include <sys/file.h>
 #endif
