@@ -65,6 +65,12 @@ AT(struct sigaction, sa_flags, 132);
 AT(struct sigaction, sa_restorer, 136);
 SIZE(struct sigaction, 140);
 
+/* Alternate signal stacks: the kernel's headers say 2048 and 8192, but
+ * sigaltstack refuses stacks below 4096 bytes, and sysconf(_SC_SIGSTKSZ)
+ * is the minimum plus 6144; the constants agree with those. */
+_Static_assert(MINSIGSTKSZ == 4096, "MINSIGSTKSZ");
+_Static_assert(SIGSTKSZ == MINSIGSTKSZ + 6144, "SIGSTKSZ");
+
 /* Jump buffer: registers up to byte 448, then the sigsetjmp words at 448
  * and the saved mask at 452. */
 AT(struct __jmp_buf_tag, __fl, 448);
