@@ -29,12 +29,8 @@ constexpr size_t kSsizeMax = 0x7fffffff;
 size_t ms_write(File *f, const unsigned char *buf, size_t len)
 {
     auto *c = (MsCookie *)f->cookie;
-    size_t pending = (size_t)(f->wpos - f->wbase);
-    if (pending) {
-        f->wpos = f->wbase;
-        if (ms_write(f, f->wbase, pending) < pending)
-            return 0;
-    }
+    if (!write_pending_through(f))
+        return 0;
     if (len + c->pos >= c->space) {
         if (len > kSsizeMax - c->pos) {
             set_errno(ENOMEM);
@@ -63,14 +59,13 @@ fail:
 long long ms_seek(File *f, long long off, int whence)
 {
     auto *c = (MsCookie *)f->cookie;
-    if ((unsigned)whence > SEEK_END)
-        return set_errno(EINVAL);
-    long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (long long)c->pos : (long long)c->len;
-    if (off < -base || off > (long long)kSsizeMax - base)
-        return set_errno(EINVAL);
-    c->pos = (size_t)(base + off);
-    return (long long)c->pos;
+    long long pos = memory_seek_target(off, whence, c->pos, c->len, (long long)kSsizeMax);
+    if (pos >= 0)
+        c->pos = (size_t)pos;
+    return pos;
 }
+
+
 
 int ms_close(File *) { return 0; }
 

@@ -35,12 +35,8 @@ constexpr long long kMaxPos = 0x1fffffff;
 size_t wms_write(File *f, const unsigned char *buf, size_t len)
 {
     auto *c = (WmsCookie *)f->cookie;
-    size_t pending = (size_t)(f->wpos - f->wbase);
-    if (pending) {
-        f->wpos = f->wbase;
-        if (wms_write(f, f->wbase, pending) < pending)
-            return 0;
-    }
+    if (!write_pending_through(f))
+        return 0;
     if (len + c->pos >= c->space) {
         size_t want = (2 * c->space + 1) | (c->pos + len + 1);
         if (want >= kMaxSpace) {
@@ -74,14 +70,12 @@ fail:
 long long wms_seek(File *f, long long off, int whence)
 {
     auto *c = (WmsCookie *)f->cookie;
-    if ((unsigned)whence > SEEK_END)
-        return set_errno(EINVAL);
-    long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (long long)c->pos : (long long)c->len;
-    if (off < -base || off > kMaxPos - base)
-        return set_errno(EINVAL);
-    c->state = {};
-    c->pos = (size_t)(base + off);
-    return (long long)c->pos;
+    long long pos = memory_seek_target(off, whence, c->pos, c->len, kMaxPos);
+    if (pos >= 0) {
+        c->state = {};
+        c->pos = (size_t)pos;
+    }
+    return pos;
 }
 
 int wms_close(File *) { return 0; }
