@@ -5,6 +5,7 @@
 // two writes.
 #include "streams/growing_stream.h"
 #include "streams/wide.h"
+#if VELA_WIDE_STREAMS
 
 namespace vela {
 namespace {
@@ -54,3 +55,5 @@ VELA_EXPORT FILE *open_wmemstream(wchar_t **bufp, size_t *sizep)
     fwide_unlocked(f, 1);
     return open_list_add(f);
 }
+
+#endif // VELA_WIDE_STREAMS
