@@ -248,7 +248,7 @@ int _IO_feof_unlocked(FILE *);
 int _IO_ferror_unlocked(FILE *);
 int _IO_getc_unlocked(FILE *);
 int _IO_putc_unlocked(int, FILE *);
-ssize_t __getdelim(char **, size_t *, int, FILE *);
+__vela_ssize_t __getdelim(char **, size_t *, int, FILE *);
 int __isoc99_scanf(const char *__VELA_RESTRICT, ...);
 int __isoc99_fscanf(FILE *__VELA_RESTRICT, const char *__VELA_RESTRICT, ...);
 int __isoc99_sscanf(const char *__VELA_RESTRICT, const char *__VELA_RESTRICT, ...);
