@@ -45,10 +45,11 @@ fi
 build read_calls
 head -c 6000 /dev/zero | tr '\0' 'z' > "$work/data"
 printf 'ABCDEF' > "$work/input"
-(qemu-ppc -strace "$work/read_calls" "$work/data" > "$work/out" 2> "$work/trace"; cat > "$work/rest") < "$work/input"
+(qemu-ppc -strace "$work/read_calls" "$work/data" "$work/unclosed" > "$work/out" 2> "$work/trace"; cat > "$work/rest") < "$work/input"
 # fread: 4999 bytes into the caller's array and 1024 into the buffer, one
 # call; then the buffered 23 bytes and refills by plain read.
 expect "fread is one readv" "$(calls readv | sed -E 's/.* = //' | tr '\n' ' ')" "6000 "
 expect "exit flushes output" "$(cat "$work/out")" "unterminated"
+expect "exit flushes listed streams" "$(cat "$work/unclosed")" "never closed"
 expect "stdin offset after exit" "$(cat "$work/rest")" "BCDEF"
 exit $fail
