@@ -11,11 +11,12 @@
 #include "threading/descriptor.h"
 
 // The multibyte converters of the text layer are called by their public
-// names, declared in <wchar.h>.  The files that call them are compiled only
+// names, declared in <wchar.h> (and mbtowc and wctomb in <stdlib.h>).  The files that call them are compiled only
 // when that header is present: a library built without the text layer then
 // simply lacks the converting wide functions, rather than importing the
 // converters from nowhere.
 #if __has_include(<wchar.h>)
+#include <stdlib.h>
 #include <wchar.h>
 #define VELA_WIDE_STREAMS 1
 #else
