@@ -38,7 +38,10 @@ typedef __vela_off_t off64_t;
 #endif
 
 /* The stream record is private to the library. */
+#ifndef _VELA_FILE
+#define _VELA_FILE
 typedef struct _IO_FILE FILE;
+#endif
 
 /* A stream position: the 64-bit offset and room for a conversion state. */
 typedef union _G_fpos64_t {
