@@ -252,6 +252,12 @@ int _IO_ferror_unlocked(FILE *);
 int _IO_getc_unlocked(FILE *);
 int _IO_putc_unlocked(int, FILE *);
 __vela_ssize_t __getdelim(char **, size_t *, int, FILE *);
+#ifdef __cplusplus
+__vela_wint_t __fputwc_unlocked(wchar_t, FILE *);
+#else
+__vela_wint_t __fputwc_unlocked(__WCHAR_TYPE__, FILE *);
+#endif
+__vela_wint_t __fgetwc_unlocked(FILE *);
 int __isoc99_scanf(const char *__VELA_RESTRICT, ...);
 int __isoc99_fscanf(FILE *__VELA_RESTRICT, const char *__VELA_RESTRICT, ...);
 int __isoc99_sscanf(const char *__VELA_RESTRICT, const char *__VELA_RESTRICT, ...);
