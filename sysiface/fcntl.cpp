@@ -58,4 +58,3 @@ VELA_EXPORT int fcntl(int fd, int cmd, ...)
     }
     return (int)finish_syscall(sys(__NR_fcntl64, fd, cmd, arg));
 }
-VELA_ALIAS(fcntl, fcntl64);

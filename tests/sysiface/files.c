@@ -32,6 +32,29 @@ int main(void)
     CHECK_PTR(getcwd(buf, 3), NULL);
     CHECK_INT(errno, ERANGE);
 
+    /* pwrite writes at its offset, also with O_APPEND (or refuses). */
+    i = open("a", O_CREAT | O_RDWR | O_APPEND, 0600);
+    CHECK(i >= 0);
+    CHECK_INT(write(i, "0123456789", 10), 10);
+    {
+        ssize_t r = pwrite(i, "AB", 2, 3);
+        if (r == 2) {
+            CHECK_INT(pread(i, buf, 10, 0), 10);
+            CHECK_MEM(buf, "012AB56789", 10);
+        } else {
+            CHECK_INT(r, -1);
+            CHECK_INT(errno, EOPNOTSUPP);
+        }
+    }
+    CHECK_INT(lseek(i, 0, SEEK_END), 10);
+    CHECK_INT(close(i), 0);
+    i = open("a", O_RDWR);
+    errno = 0;
+    CHECK_INT(pwrite(i, "x", 1, -1), -1);   /* not "the current offset" */
+    CHECK_INT(errno, EINVAL);
+    CHECK_INT(close(i), 0);
+    CHECK_INT(unlink("a"), 0);
+
     /* Links. */
     CHECK_INT(close(open("f", O_CREAT | O_WRONLY, 0600)), 0);
     CHECK_INT(link("f", "g"), 0);
