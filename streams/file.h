@@ -20,7 +20,7 @@ struct LocaleRecord;
 struct Thread;
 } // namespace vela
 
-struct __attribute__((visibility("hidden"))) _IO_FILE {
+struct _IO_FILE {
     unsigned flags;
     unsigned char *rpos, *rend;           // reading: next byte, end of valid input
     int (*close)(_IO_FILE *);
