@@ -17,7 +17,7 @@ VELA_EXPORT void *memmove(void *dst, const void *src, size_t n)
     bool words = vela::same_alignment(d, s);
     if (d < s) {
         if (words) {
-            for (; !vela::word_aligned(d); n--)
+            for (; n && !vela::word_aligned(d); n--)
                 *d++ = *s++;
             // s - d >= 4 here, so each word is read before it is overwritten.
             for (; n >= 4; n -= 4, d += 4, s += 4)
@@ -27,7 +27,7 @@ VELA_EXPORT void *memmove(void *dst, const void *src, size_t n)
             *d++ = *s++;
     } else {
         if (words) {
-            for (; !vela::word_aligned(d + n); n--)
+            for (; n && !vela::word_aligned(d + n); n--)
                 d[n - 1] = s[n - 1];
             for (; n >= 4; n -= 4)
                 *(vela::Word *)(d + n - 4) = *(const vela::Word *)(s + n - 4);
