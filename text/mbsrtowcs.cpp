@@ -75,7 +75,10 @@ VELA_EXPORT size_t mbsrtowcs(wchar_t *__restrict ws, const char **__restrict src
                     if (ws && wn < kWideRoom)
                         break;
                 }
-                continue;
+                // The word that stopped the run goes byte by byte.
+                b = *s;
+                if (b - 1 >= 0x7F)
+                    continue;
             }
             if (ws)
                 *ws++ = (wchar_t)b, wn--;
