@@ -32,6 +32,16 @@ static void utf8_mode(void)
 }
 #endif
 
+/* A decimal argument (the benchmark must not depend on the library's own
+ * number parsing). */
+static long number(const char *s)
+{
+    long v = 0;
+    while (*s >= '0' && *s <= '9')
+        v = v * 10 + (*s++ - '0');
+    return v;
+}
+
 static void run(int op, size_t size, long reps)
 {
     static const char mixed[] = "abc\xC3\xA9" "de\xE2\x82\xAC" "fgh\xF0\x9F\x98\x80" "ij\xD0\xB6";
@@ -50,7 +60,7 @@ int main(int argc, char **argv)
 {
     utf8_mode();
     if (argc == 4) {
-        run(argv[1][0], (size_t)atol(argv[2]), atol(argv[3]));
+        run(argv[1][0], (size_t)number(argv[2]), number(argv[3]));
         return 0;
     }
     run('a', 16384, 20);

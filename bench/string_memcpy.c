@@ -2,14 +2,26 @@
  *
  *   string_memcpy                  every size and alignment, fixed work
  *   string_memcpy OP SIZE MIS REPS one case: OP is c (memcpy), m (memmove
- *                                  within one buffer, overlapping), s
+ *                                  within one buffer, overlapping, the
+ *                                  destination below the source), b
+ *                                  (memmove, the destination above), s
  *                                  (memset); MIS the misalignment of the
- *                                  destination (the source stays aligned)
+ *                                  destination (of the source for b)
  *
  * Each case moves about the same number of bytes, so every size weighs
  * alike in the default run. */
 #include <stdlib.h>
 #include <string.h>
+
+/* A decimal argument (the benchmark must not depend on the library's own
+ * number parsing). */
+static long number(const char *s)
+{
+    long v = 0;
+    while (*s >= '0' && *s <= '9')
+        v = v * 10 + (*s++ - '0');
+    return v;
+}
 
 #define MAXSIZE 65536
 static unsigned char src[MAXSIZE + 64] __attribute__((aligned(64)));
@@ -22,6 +34,7 @@ static void run(int op, size_t size, size_t mis, long reps)
         switch (op) {
         case 'c': memcpy(dst + mis, src, size); break;
         case 'm': memmove(dst + mis, dst + 8, size); break;
+        case 'b': memmove(dst + 8, dst + mis, size); break;
         default: memset(dst + mis, (int)r, size); break;
         }
         sink += dst[mis];
@@ -33,11 +46,11 @@ int main(int argc, char **argv)
     for (size_t i = 0; i < sizeof src; i++)
         src[i] = (unsigned char)(i * 7);
     if (argc == 5) {
-        run(argv[1][0], (size_t)atol(argv[2]), (size_t)atol(argv[3]), atol(argv[4]));
+        run(argv[1][0], (size_t)number(argv[2]), (size_t)number(argv[3]), number(argv[4]));
         return 0;
     }
-    static const char ops[] = "cms";
-    for (int o = 0; o < 3; o++)
+    static const char ops[] = "cmbs";
+    for (int o = 0; o < 4; o++)
         for (size_t size = 8; size <= MAXSIZE; size *= 4)
             for (size_t mis = 0; mis < 4; mis += 3)
                 run(ops[o], size, mis, (long)(1 << 20) / (long)size + 4);

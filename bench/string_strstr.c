@@ -9,6 +9,16 @@
 #include <stdlib.h>
 #include <string.h>
 
+/* A decimal argument (the benchmark must not depend on the library's own
+ * number parsing). */
+static long number(const char *s)
+{
+    long v = 0;
+    while (*s >= '0' && *s <= '9')
+        v = v * 10 + (*s++ - '0');
+    return v;
+}
+
 #define MAXSIZE 65536
 static char hay[MAXSIZE + 1];
 static char needle[1024];
@@ -37,7 +47,7 @@ static void run(int op, size_t size, size_t nl, long reps)
 int main(int argc, char **argv)
 {
     if (argc == 5) {
-        run(argv[1][0], (size_t)atol(argv[2]), (size_t)atol(argv[3]), atol(argv[4]));
+        run(argv[1][0], (size_t)number(argv[2]), (size_t)number(argv[3]), number(argv[4]));
         return 0;
     }
     run('t', 16384, 3, 20);

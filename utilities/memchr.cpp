@@ -11,8 +11,9 @@ VELA_EXPORT void *memchr(const void *src, int c, size_t n)
             return (void *)s;
     if (n >= 4 && *s != b) {
         uint32_t k = vela::splat(b);
+        uint32_t ones = vela::in_register(vela::kOnes), highs = vela::in_register(vela::kHighs);
         const vela::Word *w = (const vela::Word *)s;
-        for (; n >= 4 && !vela::has_zero(*w ^ k); n -= 4)
+        for (; n >= 4 && !vela::has_zero(*w ^ k, ones, highs); n -= 4)
             w++;
         s = (const unsigned char *)w;
     }

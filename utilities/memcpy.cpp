@@ -7,6 +7,12 @@
 // big-endian byte order), so that every load and every store is aligned.
 // Short and left-over pieces go in 16-, 8-, 4-, 2- and 1-byte steps, the
 // processor handling the unaligned word accesses.
+//
+// The copy runs strictly forwards and loads each piece before it stores
+// it, so it is also correct for overlapping blocks with the destination
+// below the source: memmove relies on that.  (That is why the parameters
+// of the definition are not restrict-qualified: the compiler must keep the
+// order of the loads and stores as written.)
 #include "utilities/string_ops.h"
 #include <string.h>
 
@@ -84,7 +90,7 @@ inline void copy_merging(Byte *d, const Byte *s, size_t n)
 } // namespace
 } // namespace vela
 
-VELA_EXPORT void *memcpy(void *__restrict dst, const void *__restrict src, size_t n)
+VELA_EXPORT void *memcpy(void *dst, const void *src, size_t n)
 {
     using vela::Byte;
     using vela::Word;

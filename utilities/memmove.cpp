@@ -1,4 +1,10 @@
 // memmove, and bcopy with its reversed arguments.
+//
+// Disjoint blocks, and overlapping ones with the destination below the
+// source, go to memcpy, which copies forwards loading each piece before
+// storing it.  A destination above the source is copied backwards:
+// aligned words when both have the same alignment, otherwise aligned
+// stores of words loaded from the unaligned source.
 #include "utilities/string_ops.h"
 #include <string.h>
 #include <strings.h>
@@ -11,30 +17,33 @@ VELA_EXPORT void *memmove(void *dst, const void *src, size_t n)
     if (d == s)
         return dst;
     // The regions are disjoint exactly when s - d - n, modulo 2^32, is at
-    // most -2n: then the plain copy does.
-    if ((uintptr_t)s - (uintptr_t)d - n <= -2 * n)
+    // most -2n.
+    if ((uintptr_t)s - (uintptr_t)d - n <= -2 * n || d < s)
         return vela::copy_memory(dst, src, n);
-    bool words = vela::same_alignment(d, s);
-    if (d < s) {
-        if (words) {
-            for (; n && !vela::word_aligned(d); n--)
-                *d++ = *s++;
-            // s - d >= 4 here, so each word is read before it is overwritten.
-            for (; n >= 4; n -= 4, d += 4, s += 4)
-                *(vela::Word *)d = *(const vela::Word *)s;
+    for (; n && !vela::word_aligned(d + n); n--)
+        d[n - 1] = s[n - 1];
+    auto *dw = (vela::Word *)(d + n);
+    if (vela::same_alignment(d, s)) {
+        auto *sw = (const vela::Word *)(s + n);
+        for (; n >= 16; n -= 16) {
+            dw -= 4, sw -= 4;
+            uint32_t a = sw[0], b = sw[1], c = sw[2], e = sw[3];
+            dw[3] = e, dw[2] = c, dw[1] = b, dw[0] = a;
         }
-        for (; n; n--)
-            *d++ = *s++;
+        for (; n >= 4; n -= 4)
+            *--dw = *--sw;
     } else {
-        if (words) {
-            for (; n && !vela::word_aligned(d + n); n--)
-                d[n - 1] = s[n - 1];
-            for (; n >= 4; n -= 4)
-                *(vela::Word *)(d + n - 4) = *(const vela::Word *)(s + n - 4);
+        auto *sw = (const vela::UnalignedWord *)(s + n);
+        for (; n >= 16; n -= 16) {
+            dw -= 4, sw -= 4;
+            uint32_t a = sw[0], b = sw[1], c = sw[2], e = sw[3];
+            dw[3] = e, dw[2] = c, dw[1] = b, dw[0] = a;
         }
-        for (; n; n--)
-            d[n - 1] = s[n - 1];
+        for (; n >= 4; n -= 4)
+            *--dw = *--sw;
     }
+    for (; n; n--)
+        d[n - 1] = s[n - 1];
     return dst;
 }
 

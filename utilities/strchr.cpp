@@ -14,8 +14,9 @@ VELA_EXPORT char *strchrnul(const char *str, int c)
         if (!*s || *s == b)
             return (char *)s;
     uint32_t k = vela::splat(b);
+    uint32_t ones = vela::in_register(vela::kOnes), highs = vela::in_register(vela::kHighs);
     auto *w = (const vela::Word *)s;
-    for (uint32_t x = *w; !(vela::has_zero(x) | vela::has_zero(x ^ k)); x = *++w) {
+    for (uint32_t x = *w, y = x ^ k; !((((x - ones) & ~x) | ((y - ones) & ~y)) & highs); x = *++w, y = x ^ k) {
     }
     for (s = (const unsigned char *)w; *s && *s != b; s++) {
     }

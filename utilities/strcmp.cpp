@@ -13,8 +13,13 @@ VELA_EXPORT int strcmp(const char *x, const char *y)
                 return *a - *b;
         auto *aw = (const vela::Word *)a;
         auto *bw = (const vela::Word *)b;
-        for (uint32_t u = *aw; u == *bw && !vela::has_zero(u); u = *++aw)
-            bw++;
+        uint32_t ones = vela::in_register(vela::kOnes), highs = vela::in_register(vela::kHighs);
+        for (;;) {
+            uint32_t u = *aw, v = *bw;
+            if (u != v || vela::has_zero(u, ones, highs))
+                break;
+            aw++, bw++;
+        }
         a = (const unsigned char *)aw;
         b = (const unsigned char *)bw;
     }

@@ -55,10 +55,23 @@ constexpr uint32_t kOnes = 0x01010101;   // 0x01 in every byte
 constexpr uint32_t kHighs = 0x80808080;  // 0x80 in every byte
 constexpr uintptr_t kWordMask = 3;
 
+// The value of k, which the compiler must keep in a register: loops that
+// test every word load their constants once instead of building them
+// into each subtraction (two instructions each on this processor).
+inline uint32_t in_register(uint32_t k)
+{
+    __asm__("" : "+r"(k));
+    return k;
+}
+
 // Non-zero exactly when some byte of x is zero.  Which bits it sets is not
 // reliable beyond that (a borrow can mark a 0x01 byte before a zero one):
-// zero_byte_index finds the byte.
-inline uint32_t has_zero(uint32_t x) { return (x - kOnes) & ~x & kHighs; }
+// zero_byte_index finds the byte.  The loops pass the constants from
+// registers (in_register(kOnes), in_register(kHighs)).
+inline uint32_t has_zero(uint32_t x, uint32_t ones = kOnes, uint32_t highs = kHighs)
+{
+    return (x - ones) & ~x & highs;
+}
 
 // Every byte of the word set to c.
 inline uint32_t splat(int c) { return (uint32_t)(unsigned char)c * kOnes; }

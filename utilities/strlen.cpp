@@ -16,15 +16,18 @@ VELA_EXPORT size_t strlen(const char *str)
             return (const char *)w + vela::zero_byte_index(*w) - str;
         w++;
     }
+    uint32_t ones = vela::in_register(vela::kOnes), highs = vela::in_register(vela::kHighs);
+    uint32_t a, b;
     for (;;) {
-        uint32_t a = w[0], b = w[1];
-        if (vela::has_zero(a) | vela::has_zero(b))
+        a = w[0], b = w[1];
+        if ((((a - ones) & ~a) | ((b - ones) & ~b)) & highs)
             break;
         w += 2;
     }
-    if (!vela::has_zero(*w))
-        w++;
-    return (const char *)w + vela::zero_byte_index(*w) - str;
+    unsigned i = vela::zero_byte_index(a);
+    if (i == 4)
+        i += vela::zero_byte_index(b);
+    return (const char *)w + i - str;
 }
 
 namespace vela {
