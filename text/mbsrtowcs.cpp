@@ -16,7 +16,7 @@ VELA_EXPORT size_t mbsrtowcs(wchar_t *__restrict ws, const char **__restrict src
     auto *s = (const unsigned char *)*src;
     const unsigned char *start;  // of the character being decoded
     size_t count = 0;
-    uint32_t w;
+    uint32_t w, ones, highs;
     if (st && (w = state_word(st))) {
         // Finish the character an earlier call began.
         if (ws && !wn)
@@ -54,27 +54,32 @@ VELA_EXPORT size_t mbsrtowcs(wchar_t *__restrict ws, const char **__restrict src
         *src = (const char *)s;
         return count;
     }
+    ones = in_register(kOnes), highs = in_register(kHighs);
     for (;;) {
         if (ws && !wn)
             break;
         unsigned b = *s;
         if (b - 1 < 0x7F) {
             if (word_aligned(s) && (!ws || wn >= kWideRoom)) {
-                for (;;) {
-                    uint32_t x = *(const Word *)s;
-                    if ((x | (x - kOnes)) & kHighs)
-                        break;
-                    if (ws) {
+                auto *p = (const Word *)s;
+                if (ws) {
+                    // At most (wn - 1) / 4 words: at least one slot stays free.
+                    for (size_t k = (wn - 1) / 4; k; k--, p++, ws += 4) {
+                        uint32_t x = *p;
+                        if ((x | (x - ones)) & highs)
+                            break;
                         ws[0] = (wchar_t)(x >> 24), ws[1] = (wchar_t)(x >> 16 & 0xFF);
                         ws[2] = (wchar_t)(x >> 8 & 0xFF), ws[3] = (wchar_t)(x & 0xFF);
-                        ws += 4;
-                        wn -= 4;
                     }
-                    s += 4;
-                    count += 4;
-                    if (ws && wn < kWideRoom)
-                        break;
+                } else {
+                    for (uint32_t x = *p; !((x | (x - ones)) & highs); x = *++p) {
+                    }
                 }
+                size_t k = (size_t)((const unsigned char *)p - s);
+                s += k;
+                count += k;
+                if (ws)
+                    wn -= k;
                 // The word that stopped the run goes byte by byte.
                 b = *s;
                 if (b - 1 >= 0x7F)
