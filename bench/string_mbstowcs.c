@@ -4,6 +4,7 @@
  *   string_mbstowcs              both, fixed work
  *   string_mbstowcs OP SIZE REPS one case: OP is a (ASCII) or u (mixed) */
 
+#include "string_bench.h"
 #include <stdlib.h>
 #include <string.h>
 #include <wchar.h>
@@ -31,16 +32,6 @@ static void utf8_mode(void)
     setlocale(LC_CTYPE, "C.UTF-8");
 }
 #endif
-
-/* A decimal argument (the benchmark must not depend on the library's own
- * number parsing). */
-static long number(const char *s)
-{
-    long v = 0;
-    while (*s >= '0' && *s <= '9')
-        v = v * 10 + (*s++ - '0');
-    return v;
-}
 
 static void run(int op, size_t size, long reps)
 {

@@ -10,18 +10,9 @@
  *
  * Each case moves about the same number of bytes, so every size weighs
  * alike in the default run. */
+#include "string_bench.h"
 #include <stdlib.h>
 #include <string.h>
-
-/* A decimal argument (the benchmark must not depend on the library's own
- * number parsing). */
-static long number(const char *s)
-{
-    long v = 0;
-    while (*s >= '0' && *s <= '9')
-        v = v * 10 + (*s++ - '0');
-    return v;
-}
 
 #define MAXSIZE 65536
 static unsigned char src[MAXSIZE + 64] __attribute__((aligned(64)));

@@ -6,18 +6,9 @@
  *                                a byte that is not there), m (memchr,
  *                                likewise), s (strcmp of equal strings); MIS
  *                                the misalignment of the string */
+#include "string_bench.h"
 #include <stdlib.h>
 #include <string.h>
-
-/* A decimal argument (the benchmark must not depend on the library's own
- * number parsing). */
-static long number(const char *s)
-{
-    long v = 0;
-    while (*s >= '0' && *s <= '9')
-        v = v * 10 + (*s++ - '0');
-    return v;
-}
 
 #define MAXSIZE 65536
 static char a[MAXSIZE + 64] __attribute__((aligned(64)));

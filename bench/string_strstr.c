@@ -6,18 +6,9 @@
  *   string_strstr OP SIZE NL REPS one case: OP is t (text) or p
  *                                 (pathological), SIZE the haystack
  *                                 length, NL the needle length */
+#include "string_bench.h"
 #include <stdlib.h>
 #include <string.h>
-
-/* A decimal argument (the benchmark must not depend on the library's own
- * number parsing). */
-static long number(const char *s)
-{
-    long v = 0;
-    while (*s >= '0' && *s <= '9')
-        v = v * 10 + (*s++ - '0');
-    return v;
-}
 
 #define MAXSIZE 65536
 static char hay[MAXSIZE + 1];

@@ -26,16 +26,8 @@ VELA_EXPORT size_t mbrtowc(wchar_t *__restrict wc, const char *__restrict src, s
         size_t n0 = n;
         if (!w) {
             unsigned b = *s;
-            if (b < 0x80) {
-                if (wc)
-                    *wc = (wchar_t)b;
+            if (single_byte(b, wc))
                 return b != 0;
-            }
-            if (byte_mode()) {
-                if (wc)
-                    *wc = kByteModeBase + (wchar_t)b;
-                return 1;
-            }
             if (!is_lead(b))
                 goto illegal;
             w = kLead.word[b - kLeadFirst];

@@ -22,15 +22,8 @@ VELA_EXPORT size_t mbsrtowcs(wchar_t *__restrict ws, const char **__restrict src
         if (ws && !wn)
             return 0;
         start = s;
-        if (!accepts(w, *s))
+        if (!(s = finish_character(w, s)))
             goto illegal;
-        for (;;) {
-            w = shift_in(w, *s++);
-            if ((int32_t)w >= 0)
-                break;
-            if (!is_continuation(*s))
-                goto illegal;
-        }
         if (ws) {
             state_word(st) = 0;
             *ws++ = (wchar_t)w;
@@ -102,15 +95,8 @@ VELA_EXPORT size_t mbsrtowcs(wchar_t *__restrict ws, const char **__restrict src
         if (!is_lead(b))
             goto illegal;
         w = kLead.word[b - kLeadFirst];
-        if (!accepts(w, *++s))
+        if (!(s = finish_character(w, s + 1)))
             goto illegal;
-        for (;;) {
-            w = shift_in(w, *s++);
-            if ((int32_t)w >= 0)
-                break;
-            if (!is_continuation(*s))
-                goto illegal;
-        }
         if (ws)
             *ws++ = (wchar_t)w, wn--;
         count++;

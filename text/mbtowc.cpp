@@ -17,16 +17,8 @@ int decode_whole(wchar_t *__restrict wc, const char *__restrict src, size_t n)
         goto illegal;
     {
         unsigned b = *s;
-        if (b < 0x80) {
-            if (wc)
-                *wc = (wchar_t)b;
+        if (single_byte(b, wc))
             return b != 0;
-        }
-        if (byte_mode()) {
-            if (wc)
-                *wc = kByteModeBase + (wchar_t)b;
-            return 1;
-        }
         if (!is_lead(b))
             goto illegal;
         uint32_t w = kLead.word[b - kLeadFirst];

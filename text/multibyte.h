@@ -72,6 +72,41 @@ inline bool accepts(uint32_t w, unsigned b)
 
 inline uint32_t shift_in(uint32_t w, unsigned b) { return w << 6 | (b - 0x80); }
 
+// A character of one byte: ASCII, or any byte in byte mode.  Stores it
+// (when wc is non-null) and returns true; false for a byte that starts a
+// longer UTF-8 sequence or is invalid.
+inline bool single_byte(unsigned b, wchar_t *wc)
+{
+    if (b < 0x80) {
+        if (wc)
+            *wc = (wchar_t)b;
+        return true;
+    }
+    if (!byte_mode())
+        return false;
+    if (wc)
+        *wc = kByteModeBase + (wchar_t)b;
+    return true;
+}
+
+// Completes a character from state word w, the first byte at s passing
+// the range test of w and the others being continuation bytes.  Returns
+// the address after the character with w holding it, or null for an
+// invalid byte.  The caller guarantees the bytes are there (a string's
+// terminator fails the test, so a string never overruns).
+inline const unsigned char *finish_character(uint32_t &w, const unsigned char *s)
+{
+    if (!accepts(w, *s))
+        return nullptr;
+    for (;;) {
+        w = shift_in(w, *s++);
+        if ((int32_t)w >= 0)
+            return s;
+        if (!is_continuation(*s))
+            return nullptr;
+    }
+}
+
 // mbrtowc and wcrtomb as the library calls them.
 size_t decode_multibyte(wchar_t *__restrict wc, const char *__restrict s, size_t n, mbstate_t *__restrict st);
 size_t encode_multibyte(char *__restrict s, wchar_t wc, mbstate_t *__restrict st);

@@ -28,27 +28,9 @@ size_t encode_string(char *__restrict s, const wchar_t **__restrict src, size_t 
         }
         return count;
     }
+    // With room for any character the bytes go straight to s; closer to
+    // the end each is encoded aside first and kept only if it fits.
     size_t n0 = n;
-    for (; n >= kMaxBytes; w++) {
-        wchar_t c = *w;
-        if (is_ascii_nonzero(c)) {
-            *s++ = (char)c;
-            n--;
-            continue;
-        }
-        if (!c) {
-            *s = 0;
-            *src = nullptr;
-            return n0 - n;
-        }
-        size_t r = encode_multibyte(s, c, nullptr);
-        if (r == (size_t)-1) {
-            *src = w;
-            return r;
-        }
-        s += r;
-        n -= r;
-    }
     for (; n; w++) {
         wchar_t c = *w;
         if (is_ascii_nonzero(c)) {
@@ -61,14 +43,17 @@ size_t encode_string(char *__restrict s, const wchar_t **__restrict src, size_t 
             *src = nullptr;
             return n0 - n;
         }
-        size_t r = encode_multibyte(buf, c, nullptr);
+        char *to = n >= kMaxBytes ? s : buf;
+        size_t r = encode_multibyte(to, c, nullptr);
         if (r == (size_t)-1) {
             *src = w;
             return r;
         }
-        if (r > n)
-            break;
-        copy_memory(s, buf, r);
+        if (to == buf) {
+            if (r > n)
+                break;
+            copy_memory(s, buf, r);
+        }
         s += r;
         n -= r;
     }

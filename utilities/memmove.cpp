@@ -9,6 +9,26 @@
 #include <string.h>
 #include <strings.h>
 
+namespace vela {
+namespace {
+// Copies whole words backwards, into aligned destination words ending at
+// dw from source words of type W (aligned or not) ending at sw; returns
+// the bytes left over (fewer than 4).
+template <class W>
+size_t copy_words_back(Word *dw, const W *sw, size_t n)
+{
+    for (; n >= 16; n -= 16) {
+        dw -= 4, sw -= 4;
+        uint32_t a = sw[0], b = sw[1], c = sw[2], e = sw[3];
+        dw[3] = e, dw[2] = c, dw[1] = b, dw[0] = a;
+    }
+    for (; n >= 4; n -= 4)
+        *--dw = *--sw;
+    return n;
+}
+} // namespace
+} // namespace vela
+
 VELA_EXPORT void *memmove(void *dst, const void *src, size_t n)
 {
     using Byte = unsigned char;
@@ -23,25 +43,10 @@ VELA_EXPORT void *memmove(void *dst, const void *src, size_t n)
     for (; n && !vela::word_aligned(d + n); n--)
         d[n - 1] = s[n - 1];
     auto *dw = (vela::Word *)(d + n);
-    if (vela::same_alignment(d, s)) {
-        auto *sw = (const vela::Word *)(s + n);
-        for (; n >= 16; n -= 16) {
-            dw -= 4, sw -= 4;
-            uint32_t a = sw[0], b = sw[1], c = sw[2], e = sw[3];
-            dw[3] = e, dw[2] = c, dw[1] = b, dw[0] = a;
-        }
-        for (; n >= 4; n -= 4)
-            *--dw = *--sw;
-    } else {
-        auto *sw = (const vela::UnalignedWord *)(s + n);
-        for (; n >= 16; n -= 16) {
-            dw -= 4, sw -= 4;
-            uint32_t a = sw[0], b = sw[1], c = sw[2], e = sw[3];
-            dw[3] = e, dw[2] = c, dw[1] = b, dw[0] = a;
-        }
-        for (; n >= 4; n -= 4)
-            *--dw = *--sw;
-    }
+    if (vela::same_alignment(d, s))
+        n = vela::copy_words_back(dw, (const vela::Word *)(s + n), n);
+    else
+        n = vela::copy_words_back(dw, (const vela::UnalignedWord *)(s + n), n);
     for (; n; n--)
         d[n - 1] = s[n - 1];
     return dst;

@@ -39,25 +39,6 @@ const Byte *search4(const Byte *h, const Byte *n)
     return *h ? h - 3 : nullptr;
 }
 
-// The end of the haystack as far as it is known: z.  Extending it looks
-// for the terminator in the next l | 63 bytes.
-struct LazyEnd {
-    const Byte *z;
-    bool ensure(const Byte *h, size_t l)
-    {
-        if ((size_t)(z - h) >= l)
-            return true;
-        size_t grow = l | 63;
-        const Byte *e = (const Byte *)find_byte(z, 0, grow);
-        if (!e) {
-            z += grow;
-            return true;
-        }
-        z = e;
-        return (size_t)(z - h) >= l;
-    }
-};
-
 const Byte *search_long(const Byte *h, const Byte *n)
 {
     two_way::ByteSkip skip;
@@ -68,7 +49,7 @@ const Byte *search_long(const Byte *h, const Byte *n)
         skip.add(n[l], l);
     if (n[l])
         return nullptr;  // the haystack is shorter than the needle
-    LazyEnd end{h + l};
+    two_way::LazyEnd<Byte> end{h + l};
     return two_way::search(h, n, l, end, &skip);
 }
 

@@ -134,5 +134,34 @@ struct KnownEnd {
     bool ensure(const T *h, size_t l) const { return (size_t)(z - h) >= l; }
 };
 
+inline const unsigned char *find_terminator(const unsigned char *s, size_t n)
+{
+    return (const unsigned char *)find_byte(s, 0, n);
+}
+inline const wchar_t *find_terminator(const wchar_t *s, size_t n)
+{
+    return find_wide_in(s, 0, n);
+}
+
+// A string haystack whose end is known as far as z.  Extending it looks
+// for the terminator in the next l | 63 elements.
+template <class T>
+struct LazyEnd {
+    const T *z;
+    bool ensure(const T *h, size_t l)
+    {
+        if ((size_t)(z - h) >= l)
+            return true;
+        size_t grow = l | 63;
+        const T *e = find_terminator(z, grow);
+        if (!e) {
+            z += grow;
+            return true;
+        }
+        z = e;
+        return (size_t)(z - h) >= l;
+    }
+};
+
 } // namespace two_way
 } // namespace vela
