@@ -61,6 +61,20 @@ constexpr LeadTable make_lead_table()
 }
 inline constexpr LeadTable kLead = make_lead_table();
 
+// The length marks of the lead words: kThreeBytes for sequences of three
+// or four bytes, kFourBytes for four.
+constexpr bool lead_marks_hold()
+{
+    for (unsigned b = kLeadFirst; b <= kLeadLast; b++) {
+        uint32_t w = kLead.word[b - kLeadFirst];
+        if (!(w & kThreeBytes) != (b < 0xE0) || !(w & kFourBytes) != (b < 0xF0))
+            return false;
+    }
+    return true;
+}
+static_assert(lead_marks_hold());
+static_assert(sizeof(mbstate_t) == 8);
+
 inline bool is_lead(unsigned b) { return b - kLeadFirst <= kLeadLast - kLeadFirst; }
 inline bool is_continuation(unsigned b) { return b - 0x80 < 0x40; }
 
