@@ -25,8 +25,4 @@ VELA_EXPORT int memcmp(const void *x, const void *y, size_t n)
 namespace vela {
 VELA_INTERNAL_ALIAS(memcmp, compare_memory);
 }
-
-VELA_EXPORT int bcmp(const void *a, const void *b, size_t n)
-{
-    return vela::compare_memory(a, b, n);
-}
+VELA_ALIAS(memcmp, bcmp);

@@ -7,8 +7,4 @@ VELA_EXPORT char *strrchr(const char *s, int c)
 {
     return (char *)vela::find_last_byte(s, c, vela::string_length(s) + 1);
 }
-
-VELA_EXPORT char *rindex(const char *s, int c)
-{
-    return (char *)vela::find_last_byte(s, c, vela::string_length(s) + 1);
-}
+VELA_ALIAS(strrchr, rindex);
