@@ -4,6 +4,7 @@
  * handling of limits, errors and incomplete input. */
 #include "check.h"
 #include "utf8_mode.h"
+#include "../utilities/pages.h"
 #include <errno.h>
 #include <stdlib.h>
 #include <uchar.h>
@@ -354,19 +355,87 @@ static void byte_mode(void)
     CHECK_PTR(src, all + 200);
 }
 
+/* Output limits: no slot beyond wn is written, and the source points at
+ * the first character not converted. */
+static void limits(void)
+{
+    static const char *inputs[] = {"abcdefghijklmnopqrstuvwxyz0123456789.", "ab\xC3\xA9" "cdefgh\xE2\x82\xAC" "ijklmnop"};
+    wchar_t w[48];
+    for (unsigned t = 0; t < 2; t++) {
+        const char *in = inputs[t];
+        size_t total = mbstowcs(NULL, in, 0);
+        for (size_t wn = 0; wn <= 40; wn++) {
+            CASE_AT(t * 100 + wn);
+            for (int i = 0; i < 48; i++)
+                w[i] = 0x5A5A;
+            const char *src = in;
+            size_t r = mbsrtowcs(w, &src, wn, NULL);
+            size_t want = wn < total ? wn : total;
+            CHECK_UINT(r, want);
+            for (size_t i = want + (wn > total); i < 48; i++)
+                CHECK_UINT(w[i], 0x5A5A);
+            if (wn > total) {
+                CHECK_PTR(src, NULL);
+            } else {
+                const char *p = in;
+                for (size_t i = 0; i < wn; i++)
+                    p += mblen(p, 4);
+                CHECK_PTR(src, p);
+            }
+        }
+    }
+    CASE_AT(-1);
+}
+
+/* mbsnrtowcs and the single-character decoders on bytes with no
+ * terminator, ending right before an inaccessible page: nothing past the
+ * n bytes may be read. */
+static void unterminated(void)
+{
+    unsigned char *end = guarded_end();
+    if (!end)
+        return;
+    static const char piece[] = "abc\xC3\xA9" "defg\xE2\x82\xAC" "hij\xF0\x9F\x98\x80";
+    wchar_t w[300];
+    for (size_t len = 0; len <= 260; len++) {
+        CASE_AT(len);
+        char *s = (char *)end - len;
+        for (size_t i = 0; i < len; i++)
+            s[i] = piece[i % (sizeof piece - 1)];
+        const char *src = s;
+        size_t r = mbsnrtowcs(w, &src, len, 300, NULL);
+        CHECK(r != NEG1 && r <= len);
+        CHECK(src >= s && src <= s + len);
+        src = s;
+        CHECK_UINT(mbsnrtowcs(NULL, &src, len, 0, NULL), r);
+        for (size_t i = 0; i < 4 && i < len; i++) {
+            mbstate_t st = {0};
+            wchar_t wc;
+            mbrtowc(&wc, (char *)end - 1 - i, i + 1, &st);
+            mbtowc(&wc, (char *)end - 1 - i, i + 1);
+        }
+    }
+    CASE_AT(-1);
+}
+
 int main(void)
 {
 #ifdef VELA_PEER
     (void)exhaustive; (void)named_cases; (void)utf16; (void)strings; (void)byte_mode;
+    (void)limits; (void)unterminated;
 #else
     byte_mode();
     utf8_mode(1);
     named_cases();
     utf16();
     strings();
+    limits();
+    unterminated();
     exhaustive();
     utf8_mode(0);
     byte_mode();
+    limits();
+    unterminated();
 #endif
     return check_done();
 }
