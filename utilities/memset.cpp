@@ -46,10 +46,16 @@ VELA_EXPORT void *memset(void *dst, int c, size_t n)
     k = 24 + ((uintptr_t)d & 4);
     d += k;
     n -= k;
-    for (; n >= 32; n -= 32, d += 32) {
-        Word *p = (Word *)d;
-        p[0] = w, p[1] = w, p[2] = w, p[3] = w;
-        p[4] = w, p[5] = w, p[6] = w, p[7] = w;
+    // The blocks go in four doubleword stores from a floating-point
+    // register holding the pattern twice: a store of a double moves its 64
+    // bits unchanged (no conversion, no exception for any bit pattern),
+    // and the blocks start 8-aligned.
+    using Doubleword = double __attribute__((may_alias));
+    Doubleword f = __builtin_bit_cast(double, (uint64_t)w << 32 | w);
+    __asm__("" : "+d"(f));  // keep it in a floating-point register
+    for (size_t blocks = n / 32; blocks; blocks--, d += 32) {
+        Doubleword *p = (Doubleword *)d;
+        p[0] = f, p[1] = f, p[2] = f, p[3] = f;
     }
     return dst;
 }
