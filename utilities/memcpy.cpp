@@ -21,6 +21,9 @@ namespace {
 
 using Byte = unsigned char;
 
+// From this length on, equally 8-aligned copies move doublewords.
+constexpr size_t kDoublewordCopyMin = 64;
+
 // Copies the last n < 32 bytes (16, then the bits of n) without regard to
 // alignment.
 inline void copy_tail(Byte *d, const Byte *s, size_t n)
@@ -101,6 +104,23 @@ VELA_EXPORT void *memcpy(void *dst, const void *src, size_t n)
     if (vela::word_aligned(d)) {
         Word *dw = (Word *)d;
         const Word *sw = (const Word *)s;
+        // Blocks of long copies whose ends agree modulo 8 move as four
+        // doublewords through floating-point registers: a load and a store
+        // of a double move its 64 bits unchanged, whatever they hold.
+        if (n >= vela::kDoublewordCopyMin && (((uintptr_t)d ^ (uintptr_t)s) & 4) == 0) {
+            if ((uintptr_t)s & 4)
+                *dw++ = *sw++, n -= 4;
+            using Doubleword = double __attribute__((may_alias));
+            auto *dd = (Doubleword *)dw;
+            auto *sd = (const Doubleword *)sw;
+            for (size_t blocks = n / 32; blocks; blocks--, sd += 4, dd += 4) {
+                double a = sd[0], b = sd[1], c = sd[2], e = sd[3];
+                dd[0] = a, dd[1] = b, dd[2] = c, dd[3] = e;
+            }
+            n &= 31;
+            dw = (Word *)dd;
+            sw = (const Word *)sd;
+        }
         for (; n >= 32; n -= 32, sw += 8, dw += 8) {
             uint32_t a = sw[0], b = sw[1], c = sw[2], e = sw[3];
             uint32_t f = sw[4], g = sw[5], h = sw[6], i = sw[7];
