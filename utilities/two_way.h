@@ -79,8 +79,8 @@ Factors factorise(const T *n, size_t l)
 // Which bytes occur in the needle, and for each byte one more than the
 // index of its last occurrence.
 struct ByteSkip {
-    uint32_t present[8];
     size_t shift[256];
+    uint32_t present[8];
     void add(unsigned char b, size_t i)
     {
         present[b >> 5] |= 1u << (b & 31);
@@ -94,9 +94,15 @@ const T *search(const T *h, const T *n, size_t l, End &end, const ByteSkip *skip
 {
     Factors f = factorise(n, l);
     size_t r = 0;
+    // The last candidate position known to have l elements before the
+    // end; only past it must the end be looked for.
+    const T *last = h - 1;
     for (;;) {
-        if (!end.ensure(h, l))
-            return nullptr;
+        if (h > last) {
+            if (!end.ensure(h, l))
+                return nullptr;
+            last = end.z - l;
+        }
         if (skip) {
             unsigned char x = (unsigned char)h[l - 1];
             if (!skip->has(x)) {
