@@ -1,55 +1,40 @@
-// Wide character classes, the same in every locale.  Alphabetic and
-// punctuation characters come from bit tables generated from the Unicode
-// data; the other classes are fixed ranges.
-#include "text/unicode_tables.h"
+// The wide character classes given by fixed ranges, and wctype/iswctype,
+// which name every class.  All are the same in every locale.
 #include "text/wide_case.h"
+#include "text/wide_class.h"
 #include "utilities/string_ops.h"
-#include <wctype.h>
 
 namespace vela {
-namespace {
 
-constexpr wint_t kTableLimit = 0x20000;  // the bit tables cover planes 0 and 1
-
-// Two-level bit table: a block number by cp >> 8, then 32 bytes of bits.
-inline bool in_table(const unsigned char *t, wint_t c)
-{
-    return t[t[c >> 8] * 32 + ((c >> 3) & 31)] >> (c & 7) & 1;
-}
-
-bool alpha(wint_t c)
-{
-    if (c < kTableLimit)
-        return in_table(kAlphaTable, c);
-    return c - 0x20000 < 0xFFFE;  // the CJK ideographs of plane 2
-}
-bool digit(wint_t c) { return c - '0' < 10; }
-bool alnum(wint_t c) { return digit(c) || alpha(c); }
-bool blank(wint_t c) { return c == ' ' || c == '\t'; }
-bool cntrl(wint_t c) { return c < 0x20 || c - 0x7F < 0x21 || c - 0x2028 < 2 || c - 0xFFF9 < 3; }
-bool print(wint_t c)
+bool is_print(wint_t c)
 {
     if (c < 0xFF)
-        return ((c + 1) & 0x7F) > 0x20;
+        return ((c + 1) & 0x7F) > 0x20;  // not 0x00-0x1F, 0x7F-0x9F
     if (c < 0x2028 || c - 0x202A < 0xD800 - 0x202A || c - 0xE000 < 0xFFF9 - 0xE000)
         return true;
-    if (c - 0xFFFC > 0x10FFFF - 0xFFFC || (c & 0xFFFE) == 0xFFFE)
-        return false;
-    return true;
+    // From 0xFFFC on, all of Unicode but the last two code points of each
+    // plane.
+    return c - 0xFFFC <= 0x10FFFF - 0xFFFC && (c & 0xFFFE) != 0xFFFE;
 }
-bool space(wint_t c)
+
+// 0x20, 0x09-0x0D, 0x85, 0x2000-0x2006, 0x2008-0x200A, 0x2028, 0x2029,
+// 0x205F, 0x3000: not the no-break spaces 0xA0, 0x2007, 0x202F.
+bool is_space(wint_t c)
 {
-    // 0x20, 0x09-0x0D, 0x85, 0x2000-0x2006, 0x2008-0x200A, 0x2028, 0x2029,
-    // 0x205F, 0x3000: not the no-break spaces 0xA0, 0x2007, 0x202F.
     if (c < 0x100)
         return c == ' ' || c - '\t' < 5 || c == 0x85;
     return c - 0x2000 < 7 || c - 0x2008 < 3 || c - 0x2028 < 2 || c == 0x205F || c == 0x3000;
 }
-bool graph(wint_t c) { return print(c) && !space(c); }
-bool punct(wint_t c) { return c < kTableLimit && in_table(kPunctTable, c); }
-bool lower(wint_t c) { return fold_case(c, true) != c; }
-bool upper(wint_t c) { return fold_case(c, false) != c; }
-bool xdigit(wint_t c) { return digit(c) || (c | 32) - 'a' < 6; }
+
+namespace {
+
+bool blank(wint_t c) { return c == ' ' || c == '\t'; }
+bool cntrl(wint_t c) { return c < 0x20 || c - 0x7F < 0x21 || c - 0x2028 < 2 || c - 0xFFF9 < 3; }
+bool digit(wint_t c) { return is_digit(c); }
+bool graph(wint_t c) { return is_print(c) && !is_space(c); }
+bool print(wint_t c) { return is_print(c); }
+bool space(wint_t c) { return is_space(c); }
+bool xdigit(wint_t c) { return is_digit(c) || (c | 32) - 'a' < 6; }
 
 // wctype() numbers the classes in this order, from 1.
 constexpr char kNames[] = "alnum\0alpha\0blank\0cntrl\0digit\0graph\0"
@@ -70,17 +55,17 @@ wctype_t lookup(const char *name)
 bool in_class(wint_t c, wctype_t t)
 {
     switch (t) {
-    case 1: return alnum(c);
-    case 2: return alpha(c);
+    case 1: return is_digit(c) || is_alpha(c);
+    case 2: return is_alpha(c);
     case 3: return blank(c);
     case 4: return cntrl(c);
-    case 5: return digit(c);
+    case 5: return is_digit(c);
     case 6: return graph(c);
-    case 7: return lower(c);
-    case 8: return print(c);
-    case 9: return punct(c);
-    case 10: return space(c);
-    case 11: return upper(c);
+    case 7: return fold_case(c, true) != c;
+    case 8: return is_print(c);
+    case 9: return is_punct(c);
+    case 10: return is_space(c);
+    case 11: return fold_case(c, false) != c;
     case 12: return xdigit(c);
     }
     return false;
@@ -94,17 +79,12 @@ bool in_class(wint_t c, wctype_t t)
     VELA_EXPORT int isw##name##_l(wint_t c, locale_t) { return vela::name(c); }       \
     VELA_ALIAS(isw##name##_l, __isw##name##_l);
 
-VELA_WIDE_CLASS(alnum)
-VELA_WIDE_CLASS(alpha)
 VELA_WIDE_CLASS(blank)
 VELA_WIDE_CLASS(cntrl)
 VELA_WIDE_CLASS(digit)
 VELA_WIDE_CLASS(graph)
-VELA_WIDE_CLASS(lower)
 VELA_WIDE_CLASS(print)
-VELA_WIDE_CLASS(punct)
 VELA_WIDE_CLASS(space)
-VELA_WIDE_CLASS(upper)
 VELA_WIDE_CLASS(xdigit)
 
 VELA_EXPORT wctype_t wctype(const char *name) { return vela::lookup(name); }

@@ -1,14 +1,10 @@
 // wcwidth and wcswidth: columns a character takes on a terminal.
 #include "text/unicode_tables.h"
+#include "text/wide_class.h"
 #include <wchar.h>
 
 namespace vela {
 namespace {
-
-inline bool in_table(const unsigned char *t, uint32_t c)
-{
-    return t[t[c >> 8] * 32 + ((c >> 3) & 31)] >> (c & 7) & 1;
-}
 
 int width(wchar_t wc)
 {
