@@ -89,10 +89,12 @@ struct ByteSkip {
     bool has(unsigned char b) const { return present[b >> 5] >> (b & 31) & 1; }
 };
 
-template <class T, class End>
-const T *search(const T *h, const T *n, size_t l, End &end, const ByteSkip *skip)
+// The search proper.  Periodic needles carry a memory r of elements known
+// to match after a shift by the period; for the others r stays 0, and the
+// loop is compiled without it.
+template <bool Periodic, class T, class End>
+const T *search_with(const T *h, const T *n, size_t l, End &end, const ByteSkip *skip, const Factors &f)
 {
-    Factors f = factorise(n, l);
     size_t r = 0;
     // The last candidate position known to have l elements before the
     // end; only past it must the end be looked for.
@@ -111,12 +113,12 @@ const T *search(const T *h, const T *n, size_t l, End &end, const ByteSkip *skip
             }
             size_t k = l - skip->shift[x];
             if (k) {
-                h += k > r ? k : r;
+                h += Periodic && k < r ? r : k;
                 r = 0;
                 continue;
             }
         }
-        size_t k = f.c + 1 > r ? f.c + 1 : r;
+        size_t k = !Periodic || f.c + 1 > r ? f.c + 1 : r;
         while (k < l && n[k] == h[k])
             k++;
         if (k < l) {
@@ -129,8 +131,18 @@ const T *search(const T *h, const T *n, size_t l, End &end, const ByteSkip *skip
         if (k <= r)
             return h;
         h += f.p;
-        r = f.memory;
+        if (Periodic)
+            r = f.memory;
     }
+}
+
+template <class T, class End>
+const T *search(const T *h, const T *n, size_t l, End &end, const ByteSkip *skip)
+{
+    Factors f = factorise(n, l);
+    if (f.memory)
+        return search_with<true>(h, n, l, end, skip, f);
+    return search_with<false>(h, n, l, end, skip, f);
 }
 
 // A haystack of known length.
