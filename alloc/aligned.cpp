@@ -29,9 +29,9 @@ void *aligned_allocate(size_t align, size_t n)
     unsigned char *p = (unsigned char *)allocate(want);
     if (!p)
         return nullptr;
-    Descriptor *g = descriptor_of(p);
-    int idx = slot_index(p);
-    SlotBounds b = slot_bounds(g, idx);
+    Slot b = slot_of(p);
+    Descriptor *g = b.g;
+    int idx = b.idx;
     size_t adj = -(uintptr_t)p & (align - 1);
     if (!adj) {
         record_size(p, b.end, n);

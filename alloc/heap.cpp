@@ -319,8 +319,14 @@ Unmap release_slot(Descriptor *g, int idx)
     return {};
 }
 
-void *allocate(size_t n)
+// Everything but the common case: a large block, a class whose head
+// group has nothing available, or a process that may have threads.
+VELA_NOINLINE void *allocate_slow(size_t n)
 {
+    if (VELA_UNLIKELY(n >= kSizeLimit)) {
+        set_errno(ENOMEM);
+        return nullptr;
+    }
     Descriptor *g;
     int idx;
     if (VELA_UNLIKELY(n >= kMapThreshold)) {
@@ -382,50 +388,75 @@ void *allocate(size_t n)
     return frame_slot(g, idx, n, seed);
 }
 
-} // namespace heap
-
-void *private_malloc(size_t n)
+// A slot of g went free and the group was full, becomes entirely free,
+// or may be touched by other threads: the release step, under the lock.
+VELA_NOINLINE void free_slow(Descriptor *g, int idx)
 {
-    if (VELA_UNLIKELY(n >= heap::kSizeLimit)) {
-        set_errno(ENOMEM);
-        return nullptr;
-    }
-    return heap::allocate(n);
-}
-
-void private_free(void *ptr)
-{
-    using namespace heap;
-    if (!ptr)
-        return;
-    unsigned char *p = (unsigned char *)ptr;
-    Descriptor *g = descriptor_of(p);
-    int idx = slot_index(p);
-    SlotBounds b = slot_bounds(g, idx);
-    requested_size(p, b.end);
-    uint32_t self = 1u << idx, all = (2u << g->last_idx) - 1;
-    p[-3] = kFreedIndex;
-    store16(p - 2, 0);
-    for (;;) {
-        uint32_t freed = (uint32_t)g->freed_mask, avail = (uint32_t)g->avail_mask;
-        uint32_t mask = freed | avail;
-        if (mask & self)
-            crash();
-        if (!freed || mask + self == all)
-            break;
-        if (!libc.need_locks) {
-            g->freed_mask = (int)(freed + self);
-            return;
-        }
-        if ((uint32_t)a_cas(&g->freed_mask, (int)freed, (int)(freed + self)) == freed)
-            return;
-    }
     take_lock();
     Unmap u = release_slot(g, idx);
     drop_lock();
     // The raw call leaves errno alone, as free must.
     if (u.len)
         sys(__NR_munmap, u.base, u.len);
+}
+
+} // namespace heap
+
+// The common case takes no call and no lock: one class computation, one
+// mask test, one lowest-bit extraction and the framing.
+void *private_malloc(size_t n)
+{
+    using namespace heap;
+    if (VELA_LIKELY(n < kMapThreshold && !libc.need_locks)) {
+        int sc = class_of(n);
+        Descriptor *g = ctx.active[sc];
+        if (VELA_LIKELY(g != nullptr)) {
+            uint32_t mask = (uint32_t)g->avail_mask;
+            if (VELA_LIKELY(mask)) {
+                uint32_t first = lowest_bit(mask);
+                g->avail_mask = (int)(mask - first);
+                return frame_slot(g, bit_index(first), n, ctx.mapping_counter & 255);
+            }
+        }
+    }
+    return allocate_slow(n);
+}
+
+// The common case changes only the freed mask, with no lock: a plain store
+// while the process has one thread, else a compare-and-swap.
+void private_free(void *ptr)
+{
+    using namespace heap;
+    if (!ptr)
+        return;
+    unsigned char *p = (unsigned char *)ptr;
+    Slot s = slot_of(p);
+    requested_size(p, s);
+    Descriptor *g = s.g;
+    uint32_t self = 1u << s.idx, all = (2u << g->last_idx) - 1;
+    set_header_word(p, (s.head & 0xFF000000) | kHeaderFreed);
+    for (;;) {
+        uint32_t freed = (uint32_t)g->freed_mask, avail = (uint32_t)g->avail_mask;
+        uint32_t mask = freed | avail;
+        if (mask & self)
+            crash();
+        if (!libc.need_locks) {
+            // With one thread, a first free slot of the head group (its
+            // available mask is not empty) needs no list work either: the
+            // release step would only add the bit.
+            if (!mask || mask + self == all)
+                break;
+            g->freed_mask = (int)(freed + self);
+            return;
+        }
+        // Other threads may make the group full meanwhile and drop it
+        // from its list; the release step under the lock puts it back.
+        if (!freed || mask + self == all)
+            break;
+        if ((uint32_t)a_cas(&g->freed_mask, (int)freed, (int)(freed + self)) == freed)
+            return;
+    }
+    free_slow(g, s.idx);
 }
 
 } // namespace vela

@@ -182,16 +182,35 @@ inline size_t stride_of(const Descriptor *g)
     return kUnit * kClassUnits[g->sizeclass];
 }
 
-// The descriptor of a pointer the allocator returned, after every check
-// that it is one: alignment, header against descriptor, slot in use, the
-// descriptor inside a genuine area, the offset inside its slot.
-inline Descriptor *descriptor_of(const unsigned char *p)
+// The 4-byte slot header in front of p as one big-endian word: bits 31-24
+// the big-offset flag (the check byte of the slot before), 23-21 the
+// reserved-count code, 20-16 the slot index, 15-0 the offset from the
+// storage start in units.  p is 16-aligned, so this is one aligned load.
+inline uint32_t header_word(const unsigned char *p) { return load32(p - 4); }
+inline void set_header_word(unsigned char *p, uint32_t w) { store32(p - 4, w); }
+constexpr uint32_t kHeaderFreed = (uint32_t)kFreedIndex << 16;    // index byte 0xFF, offset 0
+constexpr uint32_t kHeaderMarker = (uint32_t)kOffsetMarker << 16; // offset marker at a slot start
+
+// A validated pointer: its group, slot index, slot bounds and header.
+struct Slot {
+    Descriptor *g;
+    int idx;
+    uint32_t head;
+    unsigned char *start, *end;
+};
+
+// The slot of a pointer the allocator returned, after every check that it
+// is one: alignment, header against descriptor, slot in use, the
+// descriptor inside a genuine area, the offset inside its slot.  Any
+// failed check ends the process.
+__attribute__((always_inline)) inline Slot slot_of(const unsigned char *p)
 {
     if ((uintptr_t)p & (kUnit - 1))
         crash();
-    uint32_t offset = load16(p - 2);
-    uint32_t index = p[-3] & 31;
-    if (p[-4]) {
+    uint32_t head = header_word(p);
+    uint32_t offset = head & 0xFFFF;
+    uint32_t index = head >> 16 & 31;
+    if (head >> 24) {
         if (offset)
             crash();
         offset = load32(p - 8);
@@ -204,8 +223,7 @@ inline Descriptor *descriptor_of(const unsigned char *p)
         crash();
     if (index > m->last_idx)
         crash();
-    uint32_t bit = 1u << index;
-    if (((uint32_t)m->avail_mask | (uint32_t)m->freed_mask) & bit)
+    if (((uint32_t)m->avail_mask | (uint32_t)m->freed_mask) >> index & 1)
         crash();
     const Area *area = (const Area *)((uintptr_t)m & -kAreaBytes);
     if ((uint32_t)(area->check >> 32) != (uint32_t)(ctx.check >> 32) ||
@@ -214,24 +232,28 @@ inline Descriptor *descriptor_of(const unsigned char *p)
     int sc = m->sizeclass;
     if (sc < kClasses) {
         uint32_t units = kClassUnits[sc];
-        if (offset < index * units || offset >= (index + 1) * units)
+        if (offset - index * units >= units)
             crash();
     } else if (sc != kLargeClass) {
         crash();
     }
     if (m->maplen && offset > 256 * (uint32_t)m->maplen - 1)
         crash();
-    return m;
+    size_t stride = stride_of(m);
+    unsigned char *start = m->mem->storage + stride * index;
+    return {m, (int)index, head, start, start + stride - kHeaderBytes};
 }
 
+inline Descriptor *descriptor_of(const unsigned char *p) { return slot_of(p).g; }
 inline int slot_index(const unsigned char *p) { return p[-3] & 31; }
 
-// The requested size last recorded for p, whose slot ends at end, after
-// checking the end markers: an overrun past the request that reached them
-// ends the process.
-inline size_t requested_size(const unsigned char *p, const unsigned char *end)
+// The requested size last recorded for s's pointer p, after checking the
+// end markers: an overrun past the request that reached them ends the
+// process.
+__attribute__((always_inline)) inline size_t requested_size(const unsigned char *p, const Slot &s)
 {
-    size_t reserved = p[-3] >> 5;
+    const unsigned char *end = s.end;
+    size_t reserved = s.head >> 21 & 7;
     if (reserved >= 5) {
         if (reserved != 5)
             crash();
@@ -244,35 +266,47 @@ inline size_t requested_size(const unsigned char *p, const unsigned char *end)
     return (size_t)(end - reserved - p);
 }
 
-// Records n as the requested size of p: the reserved count r = end - p - n
-// in the header code (5 meaning "the word at end - 4 holds it"), and a 0
-// byte just past the request whenever there is room for one.
-inline void record_size(unsigned char *p, unsigned char *end, size_t n)
+// Records n as the requested size of p, whose slot ends at end: the
+// reserved count r = end - p - n (code 5 meaning "the word at end - 4
+// holds it"), and a 0 byte just past the request whenever there is room
+// for one.  Returns the code for the slot header.
+__attribute__((always_inline)) inline uint32_t mark_end(unsigned char *p, unsigned char *end, size_t n)
 {
     size_t reserved = (size_t)(end - p) - n;
-    if (reserved)
+    if (reserved) {
         end[-reserved] = 0;
-    if (reserved >= 5) {
-        store32(end - 4, (uint32_t)reserved);
-        end[-5] = 0;
-        reserved = 5;
+        if (reserved >= 5) {
+            store32(end - 4, (uint32_t)reserved);
+            end[-5] = 0;
+            reserved = 5;
+        }
     }
-    p[-3] = (unsigned char)((p[-3] & 31) | reserved << 5);
+    return (uint32_t)reserved;
+}
+
+// mark_end, with the code written into p's slot header.
+inline void record_size(unsigned char *p, unsigned char *end, size_t n)
+{
+    uint32_t code = mark_end(p, end, n);
+    p[-3] = (unsigned char)((p[-3] & 31) | code << 5);
 }
 
 // Frames slot idx of g for a request of n bytes and returns the pointer to
 // hand out.  Each reuse of a slot moves the pointer one unit further in,
 // wrapping within the slack, so a dangling pointer rarely lines up with
 // the next block's header; a fresh slot starts at an offset from seed.
-inline unsigned char *frame_slot(Descriptor *g, int idx, size_t n, unsigned seed)
+__attribute__((always_inline)) inline unsigned char *frame_slot(Descriptor *g, int idx, size_t n,
+                                                                unsigned seed)
 {
     size_t stride = stride_of(g);
     size_t slack = (stride - kHeaderBytes - n) / kUnit;
-    unsigned char *p = g->mem->storage + stride * idx;
-    unsigned char *end = p + stride - kHeaderBytes;
-    size_t off = (p[-3] ? load16(p - 2) + 1 : seed) & 255;
-    if (p[-4])
+    unsigned char *storage = g->mem->storage;
+    unsigned char *start = storage + stride * idx;
+    unsigned char *end = start + stride - kHeaderBytes;
+    uint32_t before = header_word(start);
+    if (before >> 24)
         crash();
+    size_t off = (before & 0x00FF0000 ? (before & 0xFFFF) + 1 : seed) & 255;
     if (off > slack) {
         size_t m = slack;
         m |= m >> 1;
@@ -284,27 +318,14 @@ inline unsigned char *frame_slot(Descriptor *g, int idx, size_t n, unsigned seed
         if (off > slack)
             crash();
     }
+    unsigned char *p = start;
     if (off) {
-        store16(p - 2, (unsigned)off);
-        p[-3] = kOffsetMarker;
+        set_header_word(start, kHeaderMarker | (uint32_t)off);
         p += kUnit * off;
-        p[-4] = 0;
     }
-    store16(p - 2, (unsigned)((p - g->mem->storage) / kUnit));
-    p[-3] = (unsigned char)idx;
-    record_size(p, end, n);
+    uint32_t code = mark_end(p, end, n);
+    set_header_word(p, (code << 5 | (uint32_t)idx) << 16 | (uint32_t)((p - storage) / kUnit));
     return p;
-}
-
-// Start and end of the slot that holds p (g its validated descriptor).
-struct SlotBounds {
-    unsigned char *start, *end;
-};
-inline SlotBounds slot_bounds(const Descriptor *g, int idx)
-{
-    size_t stride = stride_of(g);
-    unsigned char *start = g->mem->storage + stride * idx;
-    return {start, start + stride - kHeaderBytes};
 }
 
 // A mapping to give back after the lock is released.
@@ -324,8 +345,8 @@ void step_sequence();
 uint32_t activate(Descriptor *m);
 Unmap release_slot(Descriptor *g, int idx);
 
-// Allocation without the size-limit check (n below the limit).
-void *allocate(size_t n);
+// The core allocation: the library's own, never a replacement.
+inline void *allocate(size_t n) { return private_malloc(n); }
 // Clears the n-byte block p for calloc, skipping memory known to be zero.
 void clear_block(void *p, size_t n, bool may_be_fresh);
 // The core of aligned_alloc; the core allocation, never a replacement.

@@ -8,6 +8,5 @@ VELA_EXPORT size_t malloc_usable_size(void *ptr)
     if (!ptr)
         return 0;
     unsigned char *p = (unsigned char *)ptr;
-    Descriptor *g = descriptor_of(p);
-    return requested_size(p, slot_bounds(g, slot_index(p)).end);
+    return requested_size(p, slot_of(p));
 }

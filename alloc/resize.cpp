@@ -18,10 +18,9 @@ void *private_realloc(void *ptr, size_t n)
         return nullptr;
     }
     unsigned char *p = (unsigned char *)ptr;
-    Descriptor *g = descriptor_of(p);
-    int idx = slot_index(p);
-    SlotBounds b = slot_bounds(g, idx);
-    size_t old = requested_size(p, b.end);
+    Slot b = slot_of(p);
+    Descriptor *g = b.g;
+    size_t old = requested_size(p, b);
     size_t room = (size_t)(b.end - p);
     int sc = g->sizeclass;
     if (n <= room && n < kMapThreshold && class_of(n) + 1 >= sc) {
