@@ -1,7 +1,7 @@
 /* A churning live set: 4096 blocks of mixed sizes (mostly up to 512
  * bytes, some up to 8 KiB, a few up to 64 KiB), one random block replaced
  * 300000 times; each block is written over its first bytes and its last.
- * The live set stays near 6 MiB, so the peak RSS shows the overhead. */
+ * The live set stays near 5 MiB, so the peak RSS shows the overhead. */
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>

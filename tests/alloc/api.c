@@ -246,6 +246,20 @@ static void calloc_clears(void)
         bad += big[k] != 0;
     CHECK_UINT(bad, 0);
     free(big);
+
+    /* A large block comes straight from a new mapping: calloc does not
+     * write its pages, so they are not even made resident. */
+    big = calloc(1, 1 << 20);
+    CHECK(big != NULL);
+    unsigned char *page = (unsigned char *)(((uintptr_t)big + 8192) & ~(uintptr_t)4095);
+    unsigned char resident[64];
+    CHECK_INT(syscall(SYS_mincore, page, sizeof resident * 4096, resident), 0);
+    size_t touched = 0;
+    for (unsigned k = 0; k < sizeof resident; k++)
+        touched += resident[k] & 1;
+    CHECK_UINT(touched, 0);
+    CHECK_UINT(big[300000], 0);
+    free(big);
 }
 
 int main(void)
