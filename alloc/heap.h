@@ -29,6 +29,10 @@
 // through their dynamic symbol.)
 #pragma GCC optimize("plt")
 
+// The small operations below sit on the fast paths; gcc declines to inline
+// some of them under the pragma above unless told to.
+#define HEAP_INLINE __attribute__((always_inline)) inline
+
 namespace vela __attribute__((visibility("hidden"))) {
 namespace heap {
 
@@ -77,8 +81,8 @@ struct Group {
 static_assert(offsetof(Group, active) == 4 && offsetof(Group, slot0) == 12);
 static_assert(offsetof(Group, storage) == 16);
 
-inline int active_index(const Group *g) { return g->active >> 3; }
-inline void set_active_index(Group *g, int i) { g->active = (unsigned char)(i << 3 | (g->active & 7)); }
+HEAP_INLINE int active_index(const Group *g) { return g->active >> 3; }
+HEAP_INLINE void set_active_index(Group *g, int i) { g->active = (unsigned char)(i << 3 | (g->active & 7)); }
 
 // Out-of-band descriptor of one group.  The four bit fields share one
 // word, the first declared in the most significant bits (big-endian
@@ -127,40 +131,40 @@ extern volatile int lock_word;
 
 // The allocator lock: taken only once threads may exist; the release is
 // always called and does nothing when the word was never taken.
-inline void take_lock()
+HEAP_INLINE void take_lock()
 {
     if (libc.need_locks)
         vela::lock(&lock_word);
 }
-inline void drop_lock()
+HEAP_INLINE void drop_lock()
 {
     if (lock_word < 0)
         vela::unlock(&lock_word);
 }
 
-inline unsigned load16(const unsigned char *p) { return (unsigned)p[0] << 8 | p[1]; }
-inline void store16(unsigned char *p, unsigned v)
+HEAP_INLINE unsigned load16(const unsigned char *p) { return (unsigned)p[0] << 8 | p[1]; }
+HEAP_INLINE void store16(unsigned char *p, unsigned v)
 {
     p[0] = (unsigned char)(v >> 8);
     p[1] = (unsigned char)v;
 }
-inline uint32_t load32(const unsigned char *p)
+HEAP_INLINE uint32_t load32(const unsigned char *p)
 {
     uint32_t v;
     __builtin_memcpy(&v, p, 4);
     return v;
 }
-inline void store32(unsigned char *p, uint32_t v) { __builtin_memcpy(p, &v, 4); }
+HEAP_INLINE void store32(unsigned char *p, uint32_t v) { __builtin_memcpy(p, &v, 4); }
 
-inline uint32_t lowest_bit(uint32_t m) { return m & -m; }
-inline int bit_index(uint32_t bit) { return __builtin_ctz(bit); }
+HEAP_INLINE uint32_t lowest_bit(uint32_t m) { return m & -m; }
+HEAP_INLINE int bit_index(uint32_t bit) { return __builtin_ctz(bit); }
 
 // The smallest class whose slot holds n bytes of user data (n below the
 // mapping threshold): one leading-zero count and two table comparisons.
 // The table grows by four classes per doubling, so the row is found from
 // the bit length of the unit count and the place in it by comparing with
 // the row's second and then first or third entry.
-inline int class_of(size_t n)
+HEAP_INLINE int class_of(size_t n)
 {
     size_t u = (n + 3) >> 4;
     if (n <= 156)
@@ -175,7 +179,7 @@ inline int class_of(size_t n)
 
 // A single-slot group with a mapping of its own spans the whole mapping;
 // every other group strides by its class's slot size.
-inline size_t stride_of(const Descriptor *g)
+HEAP_INLINE size_t stride_of(const Descriptor *g)
 {
     if (!g->last_idx && g->maplen)
         return (size_t)g->maplen * kBlock - kUnit;
@@ -186,8 +190,8 @@ inline size_t stride_of(const Descriptor *g)
 // the big-offset flag (the check byte of the slot before), 23-21 the
 // reserved-count code, 20-16 the slot index, 15-0 the offset from the
 // storage start in units.  p is 16-aligned, so this is one aligned load.
-inline uint32_t header_word(const unsigned char *p) { return load32(p - 4); }
-inline void set_header_word(unsigned char *p, uint32_t w) { store32(p - 4, w); }
+HEAP_INLINE uint32_t header_word(const unsigned char *p) { return load32(p - 4); }
+HEAP_INLINE void set_header_word(unsigned char *p, uint32_t w) { store32(p - 4, w); }
 constexpr uint32_t kHeaderFreed = (uint32_t)kFreedIndex << 16;    // index byte 0xFF, offset 0
 constexpr uint32_t kHeaderMarker = (uint32_t)kOffsetMarker << 16; // offset marker at a slot start
 
@@ -203,7 +207,7 @@ struct Slot {
 // is one: alignment, header against descriptor, slot in use, the
 // descriptor inside a genuine area, the offset inside its slot.  Any
 // failed check ends the process.
-__attribute__((always_inline)) inline Slot slot_of(const unsigned char *p)
+HEAP_INLINE Slot slot_of(const unsigned char *p)
 {
     if ((uintptr_t)p & (kUnit - 1))
         crash();
@@ -244,13 +248,13 @@ __attribute__((always_inline)) inline Slot slot_of(const unsigned char *p)
     return {m, (int)index, head, start, start + stride - kHeaderBytes};
 }
 
-inline Descriptor *descriptor_of(const unsigned char *p) { return slot_of(p).g; }
-inline int slot_index(const unsigned char *p) { return p[-3] & 31; }
+HEAP_INLINE Descriptor *descriptor_of(const unsigned char *p) { return slot_of(p).g; }
+HEAP_INLINE int slot_index(const unsigned char *p) { return p[-3] & 31; }
 
 // The requested size last recorded for s's pointer p, after checking the
 // end markers: an overrun past the request that reached them ends the
 // process.
-__attribute__((always_inline)) inline size_t requested_size(const unsigned char *p, const Slot &s)
+HEAP_INLINE size_t requested_size(const unsigned char *p, const Slot &s)
 {
     const unsigned char *end = s.end;
     size_t reserved = s.head >> 21 & 7;
@@ -270,7 +274,7 @@ __attribute__((always_inline)) inline size_t requested_size(const unsigned char 
 // reserved count r = end - p - n (code 5 meaning "the word at end - 4
 // holds it"), and a 0 byte just past the request whenever there is room
 // for one.  Returns the code for the slot header.
-__attribute__((always_inline)) inline uint32_t mark_end(unsigned char *p, unsigned char *end, size_t n)
+HEAP_INLINE uint32_t mark_end(unsigned char *p, unsigned char *end, size_t n)
 {
     size_t reserved = (size_t)(end - p) - n;
     if (reserved) {
@@ -285,7 +289,7 @@ __attribute__((always_inline)) inline uint32_t mark_end(unsigned char *p, unsign
 }
 
 // mark_end, with the code written into p's slot header.
-inline void record_size(unsigned char *p, unsigned char *end, size_t n)
+HEAP_INLINE void record_size(unsigned char *p, unsigned char *end, size_t n)
 {
     uint32_t code = mark_end(p, end, n);
     p[-3] = (unsigned char)((p[-3] & 31) | code << 5);
@@ -295,7 +299,7 @@ inline void record_size(unsigned char *p, unsigned char *end, size_t n)
 // hand out.  Each reuse of a slot moves the pointer one unit further in,
 // wrapping within the slack, so a dangling pointer rarely lines up with
 // the next block's header; a fresh slot starts at an offset from seed.
-__attribute__((always_inline)) inline unsigned char *frame_slot(Descriptor *g, int idx, size_t n,
+HEAP_INLINE unsigned char *frame_slot(Descriptor *g, int idx, size_t n,
                                                                 unsigned seed)
 {
     size_t stride = stride_of(g);
@@ -359,7 +363,7 @@ void *aligned_allocate(size_t align, size_t n);
 // its core is only reached through the library's own aligned_alloc.)
 extern const char malloc_is_ours __attribute__((weak));
 
-inline bool malloc_was_replaced() { return malloc_replaced || !&malloc_is_ours; }
+HEAP_INLINE bool malloc_was_replaced() { return malloc_replaced || !&malloc_is_ours; }
 
 } // namespace heap
 } // namespace vela
