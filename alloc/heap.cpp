@@ -1,9 +1,11 @@
 // Allocation and release of slots: the core of malloc and free.
 //
-// malloc: one class computation, the lock, one mask test and one lowest-bit
-// extraction; the slot is framed after the lock is dropped.  free: the
-// validation reads and one update of the freed mask, with no lock, unless
-// the slot is the first free one of its group or the last one in use.
+// malloc: one class computation, one mask test and one lowest-bit
+// extraction, under the allocator lock once threads may exist; the slot is
+// framed after the lock is dropped.  free: the validation reads and one
+// update of the freed mask, with no lock, unless the group was full or
+// becomes entirely free (with threads, also when the slot is the group's
+// first free one).
 #include "alloc/heap.h"
 #include "runtime/syscall.h"
 #include <errno.h>
