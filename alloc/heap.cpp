@@ -155,6 +155,26 @@ Descriptor *create_group(int sc, size_t n)
     return m;
 }
 
+// Moves every freed slot up to the active index into the available mask.
+// Lock-free frees may add freed bits meanwhile, hence the swap loop.
+HEAP_INLINE uint32_t activate(Descriptor *m)
+{
+    if (m->avail_mask)
+        crash();
+    uint32_t act = (2u << active_index(m->mem)) - 1;
+    uint32_t mask;
+    if (!libc.need_locks) {
+        mask = (uint32_t)m->freed_mask;
+        m->freed_mask = (int)(mask & ~act);
+    } else {
+        do
+            mask = (uint32_t)m->freed_mask;
+        while ((uint32_t)a_cas(&m->freed_mask, (int)mask, (int)(mask & ~act)) != mask);
+    }
+    m->avail_mask = (int)(mask & act);
+    return mask & act;
+}
+
 // Finds an available slot in the class's active list, activating freed
 // slots as needed; 0 when the list has none to give.
 uint32_t take_available(Descriptor **head)
@@ -272,26 +292,6 @@ Unmap release_group(Descriptor *g)
 
 } // namespace
 
-// Moves every freed slot up to the active index into the available mask.
-// Lock-free frees may add freed bits meanwhile, hence the swap loop.
-uint32_t activate(Descriptor *m)
-{
-    if (m->avail_mask)
-        crash();
-    uint32_t act = (2u << active_index(m->mem)) - 1;
-    uint32_t mask;
-    if (!libc.need_locks) {
-        mask = (uint32_t)m->freed_mask;
-        m->freed_mask = (int)(mask & ~act);
-    } else {
-        do
-            mask = (uint32_t)m->freed_mask;
-        while ((uint32_t)a_cas(&m->freed_mask, (int)mask, (int)(mask & ~act)) != mask);
-    }
-    m->avail_mask = (int)(mask & act);
-    return mask & act;
-}
-
 // Slot idx of g becomes free (lock held).  Returns the mapping to give
 // back once the lock is dropped, if the group could be released.
 Unmap release_slot(Descriptor *g, int idx)
@@ -390,6 +390,18 @@ VELA_NOINLINE void *allocate_slow(size_t n)
     return frame_slot(g, idx, n, seed);
 }
 
+// One thread, and the head group of class sc has nothing available: the
+// slow path of obtaining a slot, without the checks allocate_slow makes
+// (no lock is needed; the class has an active list, so no coarse-class
+// substitution applies).
+VELA_NOINLINE void *refill(int sc, size_t n)
+{
+    int idx = obtain_slot(sc, n);
+    if (idx < 0)
+        return nullptr;
+    return frame_slot(ctx.active[sc], idx, n, ctx.mapping_counter & 255);
+}
+
 // A slot of g went free and the group was full, becomes entirely free,
 // or may be touched by other threads: the release step, under the lock.
 VELA_NOINLINE void free_slow(Descriptor *g, int idx)
@@ -419,6 +431,7 @@ void *private_malloc(size_t n)
                 g->avail_mask = (int)(mask - first);
                 return frame_slot(g, bit_index(first), n, ctx.mapping_counter & 255);
             }
+            return refill(sc, n);
         }
     }
     return allocate_slow(n);

@@ -346,7 +346,6 @@ void release_descriptor(Descriptor *m);
 void append(Descriptor **head, Descriptor *m);
 void remove(Descriptor **head, Descriptor *m);
 void step_sequence();
-uint32_t activate(Descriptor *m);
 Unmap release_slot(Descriptor *g, int idx);
 
 // The core allocation: the library's own, never a replacement.
