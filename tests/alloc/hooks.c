@@ -14,6 +14,10 @@
 /* vela::malloc_donate(char *, char *) and vela::malloc_atfork(int). */
 void _ZN4vela13malloc_donateEPcS0_(char *start, char *end);
 void _ZN4vela13malloc_atforkEi(int who);
+/* The allocator lock word, and the library state record whose byte 3 is
+ * the locks-needed flag. */
+extern volatile int lock_word __asm__("_ZN4vela4heap9lock_wordE");
+extern signed char vela_state[] __asm__("_ZN4vela4libcE");
 
 static _Alignas(16) char range[200008];
 
@@ -61,8 +65,8 @@ int main(void)
     CHECK(other != NULL && !inside(other));
     free(other);
 
-    /* The fork hook: before, then parent after; before, then child after.
-     * The allocator works after each. */
+    /* The fork hook with one thread: before, then parent after; before,
+     * then child after.  The allocator works after each. */
     _ZN4vela13malloc_atforkEi(-1);
     _ZN4vela13malloc_atforkEi(0);
     void *a = malloc(30);
@@ -73,5 +77,22 @@ int main(void)
     CHECK(b != NULL && b != a);
     free(a);
     free(b);
+
+    /* Once locks are in use the hook really holds the lock across the
+     * fork: released in the parent, reset to free in the child. */
+    vela_state[3] = 1;
+    _ZN4vela13malloc_atforkEi(-1);
+    CHECK(lock_word < 0);
+    _ZN4vela13malloc_atforkEi(0);
+    CHECK_INT(lock_word, 0);
+    _ZN4vela13malloc_atforkEi(-1);
+    CHECK(lock_word < 0);
+    _ZN4vela13malloc_atforkEi(1);
+    CHECK_INT(lock_word, 0);
+    a = malloc(30);
+    CHECK(a != NULL);
+    CHECK_INT(lock_word, 0);
+    free(a);
+    vela_state[3] = 0;
     return check_done();
 }

@@ -15,6 +15,13 @@
 #include <stdlib.h>
 #include <string.h>
 
+#ifdef STRESS_LOCKED
+/* The library state record: byte 3 is the locks-needed flag; and the
+ * allocator lock word, free again after every operation. */
+extern signed char vela_state[] __asm__("_ZN4vela4libcE");
+extern volatile int lock_word __asm__("_ZN4vela4heap9lock_wordE");
+#endif
+
 #define LIVE 600
 #define STEPS 40000
 #define EDGE 2048
@@ -165,6 +172,9 @@ static void *allocate(struct block *b, size_t *np, long step)
 
 int main(void)
 {
+#ifdef STRESS_LOCKED
+    vela_state[3] = 1;
+#endif
     for (long step = 0; step < STEPS && check_failures <= 20; step++) {
         struct block *b = &live[next() % LIVE];
         uint32_t op = next() % 100;
@@ -201,5 +211,8 @@ int main(void)
             check_block(&live[i], -2);
             release(&live[i], -2);
         }
+#ifdef STRESS_LOCKED
+    CHECK_INT(lock_word, 0);
+#endif
     return check_done();
 }
