@@ -305,6 +305,9 @@ Unmap release_slot(Descriptor *g, int idx)
                 crash();
             bool was_head = ctx.active[sc] == g;
             remove(&ctx.active[sc], g);
+            // The new head may have nothing to activate (a partially
+            // activated group with all its active slots in use): not an
+            // error; the next allocation raises its active index.
             if (was_head && ctx.active[sc])
                 activate(ctx.active[sc]);
         }
