@@ -32,9 +32,16 @@ namespace vela __attribute__((visibility("hidden"))) {
 // the library has detected a state it cannot continue from (heap
 // corruption, a smashed stack, an impossible start-up) and must not run any
 // more code of the program or print anything.
+//
+// The null address goes through an empty asm so the compiler cannot see
+// the store is to null: a visible null store is undefined behaviour, and
+// gcc then treats every path to crash() as unreachable and deletes the
+// checks that lead to it.
 [[noreturn]] inline void crash()
 {
-    *(volatile int *)0 = 0;
+    volatile int *zero = nullptr;
+    __asm__ __volatile__("" : "+r"(zero));
+    *zero = 0;
     __builtin_trap();
 }
 
