@@ -135,6 +135,8 @@ void open_list_unlock();
 File *open_list_add(File *f);
 // Removes f under the lock.
 void open_list_remove(File *f);
+// Removes f from the calling thread's locked-stream list.
+void unlist_locked(File *f);
 
 // ---- Buffer discipline ----------------------------------------------------
 
