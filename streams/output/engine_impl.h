@@ -955,20 +955,20 @@ int format_emit(Sink<Char> &out, const Char *fmt, ArgList &args, const Positiona
         while (*p && *p != '%')
             p++;
         size_t n = (size_t)(p - run);
-        if (*p && p[1] == '%') {
-            n++;
-            p += 2;
-        }
+        bool percent = *p && p[1] == '%';  // "%%" writes one '%' as part of the run
+        n += percent;
         if (n > (size_t)(INT_MAX - count))
             return (int)set_errno(EOVERFLOW);
         out.put(run, n);
         count += (int)n;
         if (out.failed)
             return -1;
+        if (percent) {
+            p += 2;
+            continue;
+        }
         if (!*p)
             return count;
-        if (p[0] != '%')
-            continue;
         p++;
         Spec s;
         parse_spec(p, s);

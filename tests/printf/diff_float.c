@@ -1,5 +1,6 @@
 /* %e %f %g against the peer in the default rounding mode. */
 // vela-test: diff
+// vela-test: cflags=-fno-builtin
 #include "float_cases.h"
 
 int main(void)

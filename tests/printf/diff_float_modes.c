@@ -2,6 +2,7 @@
  * the FPSCR directly: both libraries must round the decimal digits in the
  * current mode. */
 // vela-test: diff
+// vela-test: cflags=-fno-builtin
 #include "float_cases.h"
 
 int main(void)

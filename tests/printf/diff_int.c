@@ -12,6 +12,7 @@
  *   - mixing positional and sequential directives fails with EINVAL.
  */
 // vela-test: diff
+// vela-test: cflags=-fno-builtin
 #include "gen.h"
 #include <limits.h>
 
