@@ -4,7 +4,7 @@
  * modes, and the places where this library deliberately differs from the
  * peer (each marked "differs").
  */
-// vela-test: cflags=-fno-builtin
+// vela-test: cflags=-fno-builtin -Wno-format
 #include "check.h"
 #include <errno.h>
 #include <limits.h>

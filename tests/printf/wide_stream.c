@@ -1,0 +1,51 @@
+/* The wide family on a stream: fwprintf writes wide characters through
+ * the stream's multibyte conversion and makes the stream wide-oriented.
+ *
+ * NEEDS THE TEXT FUNCTIONS: the stream's wide-character writer calls the
+ * multibyte converters (wctomb and relatives), which another part of the
+ * library provides; until they are in the library this test does not
+ * link, and the test skips itself when the conversions are missing.
+ */
+// vela-test: cflags=-fno-builtin -Wno-format
+#include "check.h"
+#include <errno.h>
+#include <stddef.h>
+#include <stdio.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+/* The wide declarations come from <wchar.h>. */
+int fwprintf(FILE *, const wchar_t *, ...);
+int fwide(FILE *, int);
+
+static char got[512];
+
+static int make_pipe(int p[2]) { return (int)syscall(SYS_pipe2, p, 0); }
+
+static ssize_t drain(int fd)
+{
+    ssize_t n = read(fd, got, sizeof got - 1);
+    got[n > 0 ? n : 0] = 0;
+    return n;
+}
+
+int main(void)
+{
+    char probe[8];
+    if (snprintf(probe, sizeof probe, "%lc", (unsigned)0xe9) < 0)
+        SKIP("the multibyte conversion functions are not in the library yet");
+    int p[2];
+    CHECK(make_pipe(p) == 0);
+    FILE *f = fdopen(p[1], "w");
+    CHECK_INT(fwprintf(f, L"%ls|%d|%-4s|%.1e|%c%%", L"wide", -12, "ab", 2.5, 'z'), 23);
+    CHECK(fwide(f, 0) > 0);
+    CHECK_INT(fflush(f), 0);
+    CHECK_INT(drain(p[0]), 23);
+    CHECK_STR(got, "wide|-12|ab  |2.5e+00|z%");
+    errno = 0;
+    CHECK_INT(fwprintf(f, L"%1$d %3$d", 1, 2, 3), -1);
+    CHECK_INT(errno, EINVAL);
+    fclose(f);
+    close(p[0]);
+    return check_done();
+}
