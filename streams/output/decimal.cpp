@@ -2,17 +2,20 @@
 //
 // M * 2^E is built in base 10^9: for E >= 0 by multiplying the limbs of M
 // by 2^29 at a time (carries move towards the first limb), for E < 0 by
-// dividing by 2^9 at a time (10^9 is divisible by 2^9, so every remainder
-// becomes an exact further limb).
+// dividing by 2^29 at a time (remainders move towards the last limb and
+// become further limbs).
 //
 // Divisions only need the digits up to the rounding position and a margin,
 // so the limbs beyond a window are dropped, remembering in `sticky` that
-// something non-zero went.  The window keeps at least 26 digits beyond the
-// rounding position; the truncated value T is below the exact V by less
-// than two units of the last limb, so every digit before the last limb is
-// V's digit unless a carry from below would ripple through them: only
-// when the digits after the rounding position read 4999... or 999... up to
-// the last limb can T and V round differently, and then the expansion is
+// something non-zero went.  The window keeps at least 35 digits beyond the
+// rounding position.  Each division drops less than one unit of the
+// window's last limb at that time; divided further, what one pass dropped
+// stays below 10^8 units of the final last limb, so with at most 38
+// passes the truncated value T is below the exact V by less than 4 units
+// of the next-to-last limb.  Every digit before those two limbs is
+// therefore V's digit unless a carry from below ripples through them: only
+// when the digits after the rounding position read 4999... or 999... up
+// to there can T and V round differently, and then the expansion is
 // simply redone without the window.  The result is exact in every case.
 #include "streams/output/decimal.h"
 
@@ -93,16 +96,22 @@ bool expand(Decimal &d, uint64_t m, int e, bool fixed, int need, bool window)
     d.last = 2;
     drop_trailing_zeros(d);
     while (e < 0) {
-        int s = -e < 9 ? -e : 9;
-        uint32_t mask = (1u << s) - 1, mul = kLimbBase >> s, carry = 0;
+        // Divide by 2^s: each remainder (below 2^s) times 10^9 joins the
+        // next limb; the last one becomes new limbs, exactly, because
+        // every 10^9 removes nine factors of two.
+        int s = -e < 29 ? -e : 29;
+        uint32_t mask = (1u << s) - 1, carry = 0;
         for (int i = d.first; i < d.last; i++) {
-            uint32_t x = d.limb[i];
-            d.limb[i] = (x >> s) + carry;
-            carry = (x & mask) * mul;
+            uint64_t x = (uint64_t)carry * kLimbBase + d.limb[i];
+            d.limb[i] = (uint32_t)(x >> s);
+            carry = (uint32_t)x & mask;
         }
-        if (carry)
-            d.limb[d.last++] = carry;
-        if (d.first < d.last && d.limb[d.first] == 0)
+        while (carry) {
+            uint64_t x = (uint64_t)carry * kLimbBase;
+            d.limb[d.last++] = (uint32_t)(x >> s);
+            carry = (uint32_t)x & mask;
+        }
+        while (d.first < d.last && d.limb[d.first] == 0)
             d.first++;
         if (window) {
             int end = (fixed ? d.units + 1 : d.first) + need;
@@ -124,13 +133,13 @@ bool expand(Decimal &d, uint64_t m, int e, bool fixed, int need, bool window)
 
 // Whether the truncated digits after the first dropped one (at `weight`)
 // could hide a carry that changes the rounding: 4999... or 999... up to
-// the last, unreliable limb.
+// the last two, unreliable limbs.
 bool carry_could_matter(const Decimal &d, int weight)
 {
     int first = digit_at(d, weight);
     if (first != 4 && first != 9)
         return false;
-    int low = kLimbDigits * (d.units - (d.last - 2));
+    int low = kLimbDigits * (d.units - (d.last - 3));
     for (int w = weight - 1; w >= low; w--)
         if (digit_at(d, w) != 9)
             return false;
@@ -210,7 +219,7 @@ void decimal_convert(Decimal &d, uint64_t bits, DecimalStyle style, int precisio
     m >>= tz;
     e += tz;
     int p = precision < kPrecisionCap ? precision : kPrecisionCap;
-    int need = 2 + (p + 25) / kLimbDigits;
+    int need = 3 + (p + 25) / kLimbDigits;
     for (int window = 1;; window = 0) {
         bool sticky = expand(d, m, e, style == DecimalStyle::kFixed, need, window);
         int lead = leading_exponent(d);

@@ -13,8 +13,9 @@ namespace vela __attribute__((visibility("hidden"))) {
 
 constexpr uint32_t kLimbBase = 1000000000;  // 9 decimal digits per limb
 constexpr int kLimbDigits = 9;
-// 2 limbs for M, one more per division by 2^9 (at most 120 for 2^-1074),
-// one for a rounding carry; 309 integer digits need 35 limbs.
+// 2 limbs for M and 120 for the 1074 places after the point of the
+// smallest subnormal, or 35 for the 309 digits of the largest double; a
+// few to spare for the limbs a division appends before the window cuts.
 constexpr int kLimbs = 128;
 
 // The value is the sum of limb[i] * 10^(9 * (units - i)) for i in

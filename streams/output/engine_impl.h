@@ -170,6 +170,7 @@ struct Spec {
     uint8_t state;          // length-modifier state (what %n stores)
     uint8_t cat;
     char conv;              // 'lc' and 'ls' become 'C' and 'S'
+    bool plain;             // no flags, width, precision or modifier
 };
 
 template <class Char> inline bool is_digit(Char c) { return c >= '0' && c <= '9'; }
@@ -177,6 +178,23 @@ template <class Char> inline bool is_digit(Char c) { return c >= '0' && c <= '9'
 // Parses the specification after a '%'.  Returns 0, EINVAL or EOVERFLOW.
 template <class Char> int parse_spec(const Char *&p, Spec &s)
 {
+    // The common directive: a conversion letter right after the '%'.
+    if (*p >= kFirstColumn && *p <= 'z') {
+        uint8_t cell = kStates.cell[kNoMod][*p - kFirstColumn];
+        if (cell && cell < kNext) {
+            s.flags = 0;
+            s.width = 0;
+            s.precision = -1;
+            s.precision_overflow = false;
+            s.width_arg = s.precision_arg = s.position = 0;
+            s.state = kNoMod;
+            s.cat = cell;
+            s.conv = (char)*p++;
+            s.plain = true;
+            return 0;
+        }
+    }
+    s.plain = false;
     s.flags = 0;
     s.width = 0;
     s.precision = -1;
@@ -735,6 +753,132 @@ inline void store_count(void *p, uint8_t state, int count)
     }
 }
 
+// Integer conversions (d i u o x X p) of the raw argument `raw`.
+template <class Char>
+int64_t format_integer(Sink<Char> &out, char conv, uint8_t cat, uint64_t raw, unsigned flags,
+                       int64_t w, int p, int64_t room)
+{
+    bool explicit_precision = p >= 0;
+    char buf[24];
+    char *end = buf + sizeof buf, *b = end;
+    const char *prefix = nullptr;
+    int pl = 0;
+    switch (conv) {
+    case 'd':
+    case 'i': {
+        int64_t v = signed_value(cat, raw);
+        prefix = sign_prefix(v < 0, flags);
+        pl = prefix != nullptr;
+        b = decimal_u64(v < 0 ? 0 - (uint64_t)v : (uint64_t)v, end);
+        goto integer;
+    }
+    case 'u':
+        b = decimal_u64(unsigned_value(cat, raw), end);
+        goto integer;
+    case 'o': {
+        uint64_t v = unsigned_value(cat, raw);
+        b = octal(v, end);
+        if ((flags & kAlt) && p < end - b + 1)
+            p = (int)(end - b + 1);
+        goto integer_nonzero_decided;
+    }
+    case 'p':
+        flags |= kAlt;
+        if (p >= 0 && (unsigned)p <= 8)
+            p = 8;
+        [[fallthrough]];
+    default: {
+        uint64_t v = unsigned_value(cat, raw);
+        b = hex(v, end, conv == 'X' ? 0 : 0x20);
+        if ((flags & kAlt) && v) {
+            prefix = kPrefixes + (conv == 'X' ? 5 : 7);
+            pl = 2;
+        }
+        goto integer_nonzero_decided;
+    }
+    }
+integer:
+    if (b == end - 1 && *b == '0')
+        b = end;  // the zero value has no digits of its own
+integer_nonzero_decided:
+    if (explicit_precision)
+        flags &= ~kZero;
+    else if (b == end && p < 1)
+        p = 1;
+    const char *body = b;
+    int64_t len = end - b;
+    return layout(out, flags, w, p, prefix, pl, len, room,
+                  [&] { out.put_ascii(body, (size_t)len); });
+}
+
+// Character and string conversions (c C s S m).
+template <class Char>
+VELA_NOINLINE int64_t format_text(Sink<Char> &out, const Spec &s, ArgValue a, unsigned flags,
+                                  int64_t w, int p, int64_t room, int saved_errno)
+{
+    flags &= ~kZero;
+    switch (s.conv) {
+    case 'c': {
+        if constexpr (sizeof(Char) == 1) {
+            Char c = (Char)a.i;
+            return layout(out, flags, w, 0, nullptr, 0, 1, room, [&] { out.put1(c); });
+        } else {
+            unsigned wc = widen_byte((int)a.i);
+            if (wc == kWideEof) {
+                set_errno(EILSEQ);
+                return -2;
+            }
+            return layout(out, flags, w, 0, nullptr, 0, 1, room, [&] { out.put1((Char)wc); });
+        }
+    }
+    case 'C': {
+        wchar_t wc = (wchar_t)(uint32_t)a.i;
+        if constexpr (sizeof(Char) == 1) {
+            if (!wc)
+                return layout(out, flags, w, 0, nullptr, 0, 1, room, [&] { out.put1(0); });
+            wchar_t ws[2] = {wc, 0};
+            return format_wide_string(out, ws, flags, w, INT_MAX, room);
+        } else {
+            return layout(out, flags, w, 0, nullptr, 0, 1, room, [&] { out.put1((Char)wc); });
+        }
+    }
+    case 'm':
+    case 's': {
+        const char *str = s.conv == 'm'
+            ? translate_message(error_text(saved_errno), kLcMessages, self()->locale)
+            : (const char *)(uintptr_t)a.i;
+        if (!str)
+            str = "(null)";
+        if constexpr (sizeof(Char) == 1) {
+            size_t len = bounded_length(str, p < 0 ? (size_t)INT_MAX + 1 : (size_t)p);
+            if (len > INT_MAX)
+                return -1;
+            return layout(out, flags, w, 0, nullptr, 0, (int64_t)len, room,
+                          [&] { out.put((const Char *)str, len); });
+        } else {
+            return format_multibyte_string(out, str, flags, w, p < 0 ? INT_MAX : p, room);
+        }
+    }
+    case 'S': {
+        const wchar_t *ws = (const wchar_t *)(uintptr_t)a.i;
+        if (!ws)
+            ws = L"(null)";
+        if constexpr (sizeof(Char) == 1) {
+            if (p == 0)
+                return layout(out, flags, w, 0, nullptr, 0, 0, room, [] {});
+            return format_wide_string(out, ws, flags, w, p < 0 ? INT_MAX : p, room);
+        } else {
+            size_t len = bounded_length(ws, p < 0 ? (size_t)INT_MAX + 1 : (size_t)p);
+            if (len > INT_MAX)
+                return -1;
+            return layout(out, flags, w, 0, nullptr, 0, (int64_t)len, room,
+                          [&] { out.put((const Char *)ws, len); });
+        }
+    }
+    }
+    return 0;
+}
+
 // One directive in output mode: the item length, -1 (EOVERFLOW) or -2
 // (errno already set).
 template <class Char>
@@ -765,121 +909,22 @@ int64_t convert(Sink<Char> &out, Spec &s, ArgList &args, const Positional &pos, 
     if (s.precision_overflow && is_numeric(s.conv))
         return -1;
     ArgValue a = s.cat == kCatNone ? ArgValue{0} : take<Char>(args, pos, s.position, s.cat);
-    bool explicit_precision = p >= 0;
     int64_t room = INT_MAX - (int64_t)count;
-    char buf[24];
-    char *end = buf + sizeof buf, *b = end;
-    const char *prefix = nullptr;
-    int pl = 0;
     switch (s.conv) {
     case 'd':
-    case 'i': {
-        int64_t v = signed_value(s.cat, a.i);
-        prefix = sign_prefix(v < 0, flags);
-        pl = prefix != nullptr;
-        b = decimal_u64(v < 0 ? 0 - (uint64_t)v : (uint64_t)v, end);
-        goto integer;
-    }
+    case 'i':
     case 'u':
-        b = decimal_u64(unsigned_value(s.cat, a.i), end);
-        goto integer;
-    case 'o': {
-        uint64_t v = unsigned_value(s.cat, a.i);
-        b = octal(v, end);
-        if ((flags & kAlt) && p < end - b + 1)
-            p = (int)(end - b + 1);
-        goto integer_nonzero_decided;
-    }
-    case 'p':
-        flags |= kAlt;
-        if (p >= 0 && (unsigned)p <= 8)
-            p = 8;
-        [[fallthrough]];
+    case 'o':
     case 'x':
-    case 'X': {
-        uint64_t v = unsigned_value(s.cat, a.i);
-        b = hex(v, end, s.conv == 'X' ? 0 : 0x20);
-        if ((flags & kAlt) && v) {
-            prefix = kPrefixes + (s.conv == 'X' ? 5 : 7);
-            pl = 2;
-        }
-        goto integer_nonzero_decided;
-    }
-    integer:
-        if (b == end - 1 && *b == '0')
-            b = end;  // the zero value has no digits of its own
-    integer_nonzero_decided:
-        if (explicit_precision)
-            flags &= ~kZero;
-        else if (b == end && p < 1)
-            p = 1;
-        {
-            const char *body = b;
-            int64_t len = end - b;
-            return layout(out, flags, w, p, prefix, pl, len, room,
-                          [&] { out.put_ascii(body, (size_t)len); });
-        }
-    case 'c': {
-        flags &= ~kZero;
-        if constexpr (sizeof(Char) == 1) {
-            Char c = (Char)a.i;
-            return layout(out, flags, w, 0, nullptr, 0, 1, room, [&] { out.put1(c); });
-        } else {
-            unsigned wc = widen_byte((int)a.i);
-            if (wc == kWideEof) {
-                set_errno(EILSEQ);
-                return -2;
-            }
-            return layout(out, flags, w, 0, nullptr, 0, 1, room, [&] { out.put1((Char)wc); });
-        }
-    }
-    case 'C': {
-        flags &= ~kZero;
-        wchar_t wc = (wchar_t)(uint32_t)a.i;
-        if constexpr (sizeof(Char) == 1) {
-            if (!wc)
-                return layout(out, flags, w, 0, nullptr, 0, 1, room, [&] { out.put1(0); });
-            wchar_t ws[2] = {wc, 0};
-            return format_wide_string(out, ws, flags, w, INT_MAX, room);
-        } else {
-            return layout(out, flags, w, 0, nullptr, 0, 1, room, [&] { out.put1((Char)wc); });
-        }
-    }
+    case 'X':
+    case 'p':
+        return format_integer(out, s.conv, s.cat, a.i, flags, w, p, room);
+    case 'c':
+    case 'C':
+    case 's':
+    case 'S':
     case 'm':
-    case 's': {
-        flags &= ~kZero;
-        const char *str = s.conv == 'm'
-            ? translate_message(error_text(saved_errno), kLcMessages, self()->locale)
-            : (const char *)(uintptr_t)a.i;
-        if (!str)
-            str = "(null)";
-        if constexpr (sizeof(Char) == 1) {
-            size_t len = bounded_length(str, p < 0 ? (size_t)INT_MAX + 1 : (size_t)p);
-            if (len > INT_MAX)
-                return -1;
-            return layout(out, flags, w, 0, nullptr, 0, (int64_t)len, room,
-                          [&] { out.put((const Char *)str, len); });
-        } else {
-            return format_multibyte_string(out, str, flags, w, p < 0 ? INT_MAX : p, room);
-        }
-    }
-    case 'S': {
-        flags &= ~kZero;
-        const wchar_t *ws = (const wchar_t *)(uintptr_t)a.i;
-        if (!ws)
-            ws = L"(null)";
-        if constexpr (sizeof(Char) == 1) {
-            if (p == 0)
-                return layout(out, flags, w, 0, nullptr, 0, 0, room, [] {});
-            return format_wide_string(out, ws, flags, w, p < 0 ? INT_MAX : p, room);
-        } else {
-            size_t len = bounded_length(ws, p < 0 ? (size_t)INT_MAX + 1 : (size_t)p);
-            if (len > INT_MAX)
-                return -1;
-            return layout(out, flags, w, 0, nullptr, 0, (int64_t)len, room,
-                          [&] { out.put((const Char *)ws, len); });
-        }
-    }
+        return format_text(out, s, a, flags, w, p, room, saved_errno);
     case 'n':
         store_count((void *)(uintptr_t)a.i, s.state, count);
         return 0;
@@ -888,14 +933,62 @@ int64_t convert(Sink<Char> &out, Spec &s, ArgList &args, const Positional &pos, 
     }
 }
 
+// The most common directives with nothing but a conversion letter ("%d",
+// "%u", "%x", "%s", "%c"): written without the general layout.
+template <class Char>
+int64_t convert_plain(Sink<Char> &out, Spec &s, ArgList &args, const Positional &pos, int count,
+                      int saved_errno)
+{
+    char buf[12];
+    char *end = buf + sizeof buf, *b;
+    switch (s.conv) {
+    case 'd':
+    case 'i': {
+        int v = va_arg(args.ap, int);
+        b = decimal_u32(v < 0 ? 0u - (unsigned)v : (unsigned)v, end);
+        if (v < 0)
+            *--b = '-';
+        break;
+    }
+    case 'u':
+        b = decimal_u32(va_arg(args.ap, unsigned), end);
+        break;
+    case 'x':
+    case 'X': {
+        unsigned v = va_arg(args.ap, unsigned);
+        b = v ? hex(v, end, s.conv == 'X' ? 0 : 0x20) : decimal_u32(0, end);
+        break;
+    }
+    case 's':
+        if constexpr (sizeof(Char) == 1) {
+            const char *str = va_arg(args.ap, const char *);
+            if (str) {
+                size_t len = bounded_length(str, (size_t)INT_MAX + 1);
+                if (len > (size_t)(INT_MAX - count))
+                    return -1;
+                out.put((const Char *)str, len);
+                return (int64_t)len;
+            }
+            out.put_ascii("(null)", 6);
+            return 6;
+        }
+        [[fallthrough]];
+    default:
+        return convert(out, s, args, pos, count, saved_errno);
+    }
+    int64_t len = end - b;
+    if (len > INT_MAX - count)
+        return -1;
+    out.put_ascii(b, (size_t)len);
+    return len;
+}
+
 } // namespace fmt
 
 template <class Char> int format_scan(const Char *fmt, ArgList &args, Positional &pt)
 {
     using namespace fmt;
     bool positional = false, sequential = false;
-    for (int i = 0; i <= kMaxPosition; i++)
-        pt.cat[i] = kCatInvalid;
     for (const Char *p = fmt;;) {
         while (*p && *p != '%')
             p++;
@@ -905,29 +998,33 @@ template <class Char> int format_scan(const Char *fmt, ArgList &args, Positional
             p += 2;
             continue;
         }
-        p++;
         Spec s;
-        int e = parse_spec(p, s);
+        const Char *q = p + 1;  // a copy whose address parse_spec may take
+        int e = parse_spec(q, s);
         if (e)
             return (int)set_errno(e);
+        p = q;
         if (s.precision_overflow && is_numeric(s.conv))
             return (int)set_errno(EOVERFLOW);
         if (s.cat == kCatNone && s.position)
             return (int)set_errno(EINVAL);
-        const int8_t from[2] = {s.width_arg, s.precision_arg};
-        for (int8_t a : from) {
-            if (a > 0) {
-                positional = true;
-                pt.cat[a] = kCatInt;
-            } else if (a == kFromNextArg) {
-                sequential = true;
-            }
-        }
-        if (s.position) {
-            positional = true;
-            pt.cat[s.position] = s.cat;
-        } else if (s.cat != kCatNone) {
+        if (s.width_arg == kFromNextArg || s.precision_arg == kFromNextArg ||
+            (!s.position && s.cat != kCatNone))
             sequential = true;
+        if (s.position || s.width_arg > 0 || s.precision_arg > 0) {
+            if (!positional) {
+                // The table is only needed, and so only cleared, once a
+                // position appears.
+                for (int i = 0; i <= kMaxPosition; i++)
+                    pt.cat[i] = kCatInvalid;
+                positional = true;
+            }
+            if (s.width_arg > 0)
+                pt.cat[s.width_arg] = kCatInt;
+            if (s.precision_arg > 0)
+                pt.cat[s.precision_arg] = kCatInt;
+            if (s.position)
+                pt.cat[s.position] = s.cat;
         }
         if (positional && sequential)
             return (int)set_errno(EINVAL);
@@ -969,12 +1066,14 @@ int format_emit(Sink<Char> &out, const Char *fmt, ArgList &args, const Positiona
         }
         if (!*p)
             return count;
-        p++;
         Spec s;
-        parse_spec(p, s);
+        const Char *q = p + 1;
+        parse_spec(q, s);
+        p = q;
         if (!positional)
             s.position = 0;
-        int64_t len = convert(out, s, args, pos, count, saved_errno);
+        int64_t len = s.plain && !positional ? convert_plain(out, s, args, pos, count, saved_errno)
+                                             : convert(out, s, args, pos, count, saved_errno);
         if (len < 0)
             return len == -1 ? (int)set_errno(EOVERFLOW) : -1;
         count += (int)len;

@@ -78,8 +78,13 @@ template <class Char> struct Sink {
             for (size_t i = 0; i < n; i++)
                 pos[i] = (unsigned char)c;
             pos += n;
-            return;
+        } else {
+            pad_spilling(c, n);
         }
+    }
+
+    VELA_NOINLINE void pad_spilling(char c, size_t n)
+    {
         Char chunk[kPadChunk];
         size_t k = n < kPadChunk ? n : kPadChunk;
         for (size_t i = 0; i < k; i++)
