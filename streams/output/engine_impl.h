@@ -176,8 +176,9 @@ struct Spec {
 template <class Char> inline bool is_digit(Char c) { return c >= '0' && c <= '9'; }
 
 // Parses the specification after a '%'.  Returns 0, EINVAL or EOVERFLOW.
-template <class Char> int parse_spec(const Char *&p, Spec &s)
+template <class Char> int parse_spec(const Char *&where, Spec &s)
 {
+    const Char *p = where;  // in a register, not through the reference
     // The common directive: a conversion letter right after the '%'.
     if (*p >= kFirstColumn && *p <= 'z') {
         uint8_t cell = kStates.cell[kNoMod][*p - kFirstColumn];
@@ -191,6 +192,7 @@ template <class Char> int parse_spec(const Char *&p, Spec &s)
             s.cat = cell;
             s.conv = (char)*p++;
             s.plain = true;
+            where = p;
             return 0;
         }
     }
@@ -277,6 +279,7 @@ template <class Char> int parse_spec(const Char *&p, Spec &s)
         s.conv = (char)c;
         if (st == kModL && (c == 'c' || c == 's'))
             s.conv = (char)(c - 'a' + 'A');
+        where = p;
         return 0;
     }
 }
