@@ -19,8 +19,13 @@ int allocating_printf(char **ps, const char *fmt, va_list ap)
     char *s = (char *)malloc((size_t)n + 1);
     if (!s)
         return -1;
+    n = string_printf(s, (size_t)n + 1, fmt, ap);
+    if (n < 0) {
+        free(s);
+        return -1;
+    }
     *ps = s;
-    return string_printf(s, (size_t)n + 1, fmt, ap);
+    return n;
 }
 
 } // namespace

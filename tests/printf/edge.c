@@ -6,6 +6,7 @@
  */
 // vela-test: cflags=-fno-builtin -Wno-format
 #include "check.h"
+#include "round_mode.h"
 #include <errno.h>
 #include <limits.h>
 #include <stdint.h>
@@ -42,16 +43,6 @@ static int line_of_case;
         CHECK_INT(buf[0], 0);                                                               \
         CHECK_INT(buf[1], '#');                                                             \
     } while (0)
-
-static void set_round_mode(int mode)
-{
-    switch (mode) {
-    case 0: __asm__ volatile("mtfsfi 7,0"); break;
-    case 1: __asm__ volatile("mtfsfi 7,1"); break;
-    case 2: __asm__ volatile("mtfsfi 7,2"); break;
-    default: __asm__ volatile("mtfsfi 7,3"); break;
-    }
-}
 
 static void integers(void)
 {

@@ -15,6 +15,7 @@
 #define PRINTF_FLOAT_CASES_H
 
 #include "gen.h"
+#include "round_mode.h"
 
 static double from_bits(uint64_t b)
 {
@@ -170,18 +171,6 @@ static void fixed_cases(void)
             r = snprintf(float_buf, sizeof float_buf, fmts[i], -vs[j]);
             record(fmts[i], float_buf, r);
         }
-}
-
-/* The FPSCR rounding-mode field, set directly (0 nearest, 1 toward zero,
- * 2 upward, 3 downward). */
-static void set_round_mode(int mode)
-{
-    switch (mode) {
-    case 0: __asm__ volatile("mtfsfi 7,0"); break;
-    case 1: __asm__ volatile("mtfsfi 7,1"); break;
-    case 2: __asm__ volatile("mtfsfi 7,2"); break;
-    default: __asm__ volatile("mtfsfi 7,3"); break;
-    }
 }
 
 #endif

@@ -17,6 +17,7 @@
 /* The wide declarations come from <wchar.h>. */
 int fwprintf(FILE *, const wchar_t *, ...);
 int fwide(FILE *, int);
+int swprintf(wchar_t *, size_t, const wchar_t *, ...);
 
 static char got[512];
 
@@ -32,7 +33,7 @@ static ssize_t drain(int fd)
 int main(void)
 {
     char probe[8];
-    if (snprintf(probe, sizeof probe, "%lc", (unsigned)0xe9) < 0)
+    if (snprintf(probe, sizeof probe, "%lc", (unsigned)0xdfe9) < 0)
         SKIP("the multibyte conversion functions are not in the library yet");
     int p[2];
     CHECK(make_pipe(p) == 0);
@@ -47,5 +48,18 @@ int main(void)
     CHECK_INT(errno, EINVAL);
     fclose(f);
     close(p[0]);
+
+    /* Byte mode (the C locale): bytes 0x80-0xFF are the wide characters
+     * 0xDF80-0xDFFF, in both directions. */
+    char b[16];
+    wchar_t ws[8];
+    CHECK_INT(snprintf(b, sizeof b, "%ls|%lc", L"a\xdfe9", (unsigned)0xdfff), 4);
+    CHECK_STR(b, "a\xe9|\xff");
+    CHECK_INT(swprintf(ws, 8, L"%s%c", "\xe9", 0xff), 2);
+    CHECK(ws[0] == 0xdfe9 && ws[1] == 0xdfff && ws[2] == 0);
+    /* A wide character with no byte in this mode. */
+    errno = 0;
+    CHECK_INT(snprintf(b, sizeof b, "%lc", (unsigned)0x20ac), -1);
+    CHECK_INT(errno, EILSEQ);
     return check_done();
 }
