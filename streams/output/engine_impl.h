@@ -159,7 +159,7 @@ inline uint64_t unsigned_value(uint8_t cat, uint64_t raw)
 constexpr int8_t kFromNextArg = -1;
 
 // A parsed conversion specification.
-struct Spec {
+struct Directive {
     unsigned flags;
     int width;              // literal width (0 when none)
     int precision;          // literal precision, -1 when none
@@ -176,7 +176,7 @@ struct Spec {
 template <class Char> inline bool is_digit(Char c) { return c >= '0' && c <= '9'; }
 
 // Parses the specification after a '%'.  Returns 0, EINVAL or EOVERFLOW.
-template <class Char> int parse_spec(const Char *&where, Spec &s)
+template <class Char> int parse_directive(const Char *&where, Directive &s)
 {
     const Char *p = where;  // in a register, not through the reference
     // The common directive: a conversion letter right after the '%'.
@@ -230,13 +230,14 @@ template <class Char> int parse_spec(const Char *&where, Spec &s)
             p++;
         }
     } else {
-        unsigned w = 0;
+        int w = 0;
         for (; is_digit(*p); p++) {
-            w = w * 10 + (unsigned)(*p - '0');
-            if (w > INT_MAX)
+            int digit = (int)(*p - '0');
+            if (w > (INT_MAX - digit) / 10)
                 return EOVERFLOW;
+            w = w * 10 + digit;
         }
-        s.width = (int)w;
+        s.width = w;
     }
     if (*p == '.') {
         p++;
@@ -251,15 +252,15 @@ template <class Char> int parse_spec(const Char *&where, Spec &s)
                 p++;
             }
         } else {
-            unsigned v = 0;
+            int v = 0;
             for (; is_digit(*p); p++) {
-                if (!s.precision_overflow) {
-                    v = v * 10 + (unsigned)(*p - '0');
-                    if (v > INT_MAX)
-                        s.precision_overflow = true;
-                }
+                int digit = (int)(*p - '0');
+                if (v > (INT_MAX - digit) / 10)
+                    s.precision_overflow = true;
+                else if (!s.precision_overflow)
+                    v = v * 10 + digit;
             }
-            s.precision = s.precision_overflow ? -1 : (int)v;
+            s.precision = s.precision_overflow ? -1 : v;
         }
     }
     uint8_t st = kNoMod;
@@ -816,7 +817,7 @@ integer_nonzero_decided:
 
 // Character and string conversions (c C s S m).
 template <class Char>
-VELA_NOINLINE int64_t format_text(Sink<Char> &out, const Spec &s, ArgValue a, unsigned flags,
+VELA_NOINLINE int64_t format_text(Sink<Char> &out, const Directive &s, ArgValue a, unsigned flags,
                                   int64_t w, int p, int64_t room, int saved_errno)
 {
     flags &= ~kZero;
@@ -885,7 +886,7 @@ VELA_NOINLINE int64_t format_text(Sink<Char> &out, const Spec &s, ArgValue a, un
 // One directive in output mode: the item length, -1 (EOVERFLOW) or -2
 // (errno already set).
 template <class Char>
-int64_t convert(Sink<Char> &out, Spec &s, ArgList &args, const Positional &pos, int count,
+int64_t convert(Sink<Char> &out, Directive &s, ArgList &args, const Positional &pos, int count,
                 int saved_errno)
 {
     unsigned flags = s.flags;
@@ -939,7 +940,7 @@ int64_t convert(Sink<Char> &out, Spec &s, ArgList &args, const Positional &pos, 
 // The most common directives with nothing but a conversion letter ("%d",
 // "%u", "%x", "%s", "%c"): written without the general layout.
 template <class Char>
-int64_t convert_plain(Sink<Char> &out, Spec &s, ArgList &args, const Positional &pos, int count,
+int64_t convert_plain(Sink<Char> &out, Directive &s, ArgList &args, const Positional &pos, int count,
                       int saved_errno)
 {
     char buf[12];
@@ -1001,9 +1002,9 @@ template <class Char> int format_scan(const Char *fmt, ArgList &args, Positional
             p += 2;
             continue;
         }
-        Spec s;
-        const Char *q = p + 1;  // a copy whose address parse_spec may take
-        int e = parse_spec(q, s);
+        Directive s;
+        const Char *q = p + 1;  // a copy whose address parse_directive may take
+        int e = parse_directive(q, s);
         if (e)
             return (int)set_errno(e);
         p = q;
@@ -1069,9 +1070,9 @@ int format_emit(Sink<Char> &out, const Char *fmt, ArgList &args, const Positiona
         }
         if (!*p)
             return count;
-        Spec s;
+        Directive s;
         const Char *q = p + 1;
-        parse_spec(q, s);
+        parse_directive(q, s);
         p = q;
         if (!positional)
             s.position = 0;

@@ -28,7 +28,7 @@ int main(void)
         set_round_mode(mode);
         for (long n = 0; n < 25000; n++) {
             int w = 0, p = 0, uw, up;
-            char *f = gen_spec(fmt, "-+ #0", 1, &w, &p, &uw, &up);
+            char *f = gen_directive(fmt, "-+ #0", 1, &w, &p, &uw, &up);
             *f++ = gen_below(2) ? 'a' : 'A';
             *f = 0;
             double v = gen_normal();

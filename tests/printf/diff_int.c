@@ -44,7 +44,7 @@ static void integer_cases(long n)
     char fmt[64], buf[128];
     while (n--) {
         int w = 0, p = 0, uw, up;
-        char *f = gen_spec(fmt, "-+ #0'", 1, &w, &p, &uw, &up);
+        char *f = gen_directive(fmt, "-+ #0'", 1, &w, &p, &uw, &up);
         const char *m = mods[gen_below(8)];
         char conv = "diouxX"[gen_below(6)];
         memcpy(f, m, strlen(m));
@@ -68,7 +68,7 @@ static void char_string_cases(long n)
     char fmt[64], buf[128];
     while (n--) {
         int w = 0, p = 0, uw, up;
-        char *f = gen_spec(fmt, "-0", 1, &w, &p, &uw, &up);
+        char *f = gen_directive(fmt, "-0", 1, &w, &p, &uw, &up);
         int r;
         memset(buf, '#', sizeof buf);
         if (gen_below(2)) {

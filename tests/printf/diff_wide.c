@@ -43,7 +43,7 @@ int main(void)
     gen_start();
     for (long n = 0; n < 40000; n++) {
         int w = 0, p = 0, uw, up, r;
-        char *f = gen_spec(fmt, "-+ #0", 1, &w, &p, &uw, &up);
+        char *f = gen_directive(fmt, "-+ #0", 1, &w, &p, &uw, &up);
         char conv = "dxXouceEfgGas"[gen_below(13)];
         *f++ = conv;
         *f = 0;

@@ -130,6 +130,8 @@ static void invalid(void)
     /* The whole format is checked first: nothing of the valid start is written. */
     FAIL(EINVAL, "abc %d %y", 1);
     FAIL(EOVERFLOW, "%2147483648d", 1);
+    FAIL(EOVERFLOW, "%4294967300d", 1); /* would wrap to 4 in 32 bits */
+    FAIL(EOVERFLOW, "%.4294967297f", 1.0);
     FAIL(EOVERFLOW, "%.2147483648d", 1);
     FAIL(EOVERFLOW, "%.2147483648f", 1.0);
     /* An overflowing precision only matters to numeric conversions. */

@@ -123,7 +123,7 @@ static void float_cases(long n)
     char fmt[64];
     while (n--) {
         int w = 0, p = 0, uw, up;
-        char *f = gen_spec(fmt, "-+ #0", 1, &w, &p, &uw, &up);
+        char *f = gen_directive(fmt, "-+ #0", 1, &w, &p, &uw, &up);
         *f++ = "eEfFgG"[gen_below(6)];
         *f = 0;
         double v = gen_double();

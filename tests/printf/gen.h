@@ -114,7 +114,7 @@ static void group_end(const char *name)
 
 /* Random flags, width and precision for a directive, appended to f.
  * `stars` allows '*' for width and precision; their values go to *w, *p. */
-static char *gen_spec(char *f, const char *flags, int stars, int *w, int *p, int *uses_w,
+static char *gen_directive(char *f, const char *flags, int stars, int *w, int *p, int *uses_w,
                       int *uses_p)
 {
     size_t nf = strlen(flags);
