@@ -1,6 +1,7 @@
 // Wide-character input.
 #include "streams/wide.h"
 #include <errno.h>
+#if VELA_WIDE_STREAMS
 
 namespace vela {
 
@@ -72,3 +73,5 @@ VELA_EXPORT unsigned getwchar()
     return fgetwc_unlocked_internal(f);
 }
 VELA_ALIAS(getwchar, getwchar_unlocked);
+
+#endif // VELA_WIDE_STREAMS

@@ -1,5 +1,6 @@
 // Wide line input.
 #include "streams/wide.h"
+#if VELA_WIDE_STREAMS
 
 using namespace vela;
 
@@ -25,3 +26,5 @@ VELA_EXPORT wchar_t *fgetws(wchar_t *ws, int n, FILE *f)
     return ws;
 }
 VELA_ALIAS(fgetws, fgetws_unlocked);
+
+#endif // VELA_WIDE_STREAMS

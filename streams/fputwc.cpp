@@ -1,5 +1,6 @@
 // Wide-character output.
 #include "streams/wide.h"
+#if VELA_WIDE_STREAMS
 
 namespace vela {
 
@@ -52,3 +53,5 @@ VELA_EXPORT unsigned putwchar(wchar_t c)
     return fputwc_unlocked_internal((unsigned)c, f);
 }
 VELA_ALIAS(putwchar, putwchar_unlocked);
+
+#endif // VELA_WIDE_STREAMS

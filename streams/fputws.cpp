@@ -1,5 +1,6 @@
 // Wide string output, converted in chunks of one buffer's size.
 #include "streams/wide.h"
+#if VELA_WIDE_STREAMS
 
 using namespace vela;
 
@@ -18,3 +19,5 @@ VELA_EXPORT int fputws(const wchar_t *ws, FILE *f)
     return (int)l;
 }
 VELA_ALIAS(fputws, fputws_unlocked);
+
+#endif // VELA_WIDE_STREAMS

@@ -1,5 +1,6 @@
 // Stream orientation.
 #include "streams/wide.h"
+#if VELA_WIDE_STREAMS // fwide is declared in <wchar.h>
 
 namespace vela {
 namespace {
@@ -43,3 +44,5 @@ VELA_EXPORT int fwide(FILE *f, int mode)
     StreamGuard g(f);
     return fwide_unlocked(f, mode);
 }
+
+#endif // VELA_WIDE_STREAMS

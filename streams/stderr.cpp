@@ -20,5 +20,6 @@ File stderr_file = {
 } // namespace vela
 
 extern "C" {
-VELA_PUBLIC FILE *const stderr = &vela::stderr_file;
+extern VELA_PUBLIC FILE *const stderr;
+FILE *const stderr = &vela::stderr_file;
 }

@@ -20,5 +20,6 @@ File stdin_file = {
 } // namespace vela
 
 extern "C" {
-VELA_PUBLIC FILE *const stdin = &vela::stdin_file;
+extern VELA_PUBLIC FILE *const stdin;
+FILE *const stdin = &vela::stdin_file;
 }

@@ -33,5 +33,6 @@ File stdout_file = {
 } // namespace vela
 
 extern "C" {
-VELA_PUBLIC FILE *const stdout = &vela::stdout_file;
+extern VELA_PUBLIC FILE *const stdout;
+FILE *const stdout = &vela::stdout_file;
 }

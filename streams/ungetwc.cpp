@@ -1,6 +1,7 @@
 // Wide pushback: the character's multibyte form goes in front of the read
 // position, within the unget reserve.
 #include "streams/wide.h"
+#if VELA_WIDE_STREAMS
 
 namespace vela {
 
@@ -36,3 +37,5 @@ VELA_EXPORT unsigned ungetwc(unsigned c, FILE *f)
     StreamGuard g(f);
     return ungetwc_unlocked(c, f);
 }
+
+#endif // VELA_WIDE_STREAMS

@@ -10,25 +10,27 @@
 #include "streams/file.h"
 #include "threading/descriptor.h"
 
-// The multibyte converters of the text layer, called by their public
-// names.  The conversion state is the library's 8-byte mbstate_t.
-extern "C" {
-size_t mbrtowc(wchar_t *, const char *, size_t, void *);
-size_t wcrtomb(char *, wchar_t, void *);
-int mbtowc(wchar_t *, const char *, size_t);
-int wctomb(char *, wchar_t);
-size_t wcsrtombs(char *, const wchar_t **, size_t, void *);
-size_t mbsnrtowcs(wchar_t *, const char **, size_t, size_t, void *);
-}
+// The multibyte converters of the text layer are called by their public
+// names, declared in <wchar.h> (and mbtowc and wctomb in <stdlib.h>).  The files that call them are compiled only
+// when that header is present: a library built without the text layer then
+// simply lacks the converting wide functions, rather than importing the
+// converters from nowhere.
+#if __has_include(<wchar.h>)
+#include <stdlib.h>
+#include <wchar.h>
+#define VELA_WIDE_STREAMS 1
+#else
+#define VELA_WIDE_STREAMS 0
+#endif
 
 namespace vela __attribute__((visibility("hidden"))) {
 
 constexpr unsigned kWeof = 0xffffffffu;
 constexpr size_t kMbLenMax = 4;
 
-struct MbState {
-    unsigned word[2];
-};
+#if VELA_WIDE_STREAMS
+using MbState = mbstate_t;
+#endif
 
 // Runs a scope in the stream's locale.
 class StreamLocale {

@@ -22,4 +22,11 @@ allowed=$(sed 's/#.*//' "$here/abi-names.txt" | tr -s ' \n' '\n' | sort -u)
 exported=$(echo "$syms" | awk '$2 != "UND" && $1 != "LOCAL" {print $3}' | sed 's/@.*//' | sort -u)
 stray=$(comm -23 <(echo "$exported") <(printf '%s\n%s\n' "$declared" "$allowed" | sort -u))
 [ -z "$stray" ] || { echo "exported without a declaration in a header or abi-names.txt:" $stray; fail=1; }
+# Objects programs reach directly (often through copy relocations) must be
+# exported as objects.
+for name in stdin stdout stderr environ __environ __stack_chk_guard \
+            program_invocation_name program_invocation_short_name; do
+    echo "$syms" | awk -v n="$name" '$3 == n && $2 != "UND"' | grep -q . ||
+        { echo "not exported: $name"; fail=1; }
+done
 exit $fail

@@ -88,6 +88,18 @@ static void test_flush_input(void)
     CHECK(p && n == 18 && *p == '2');
     CHECK_INT(fflush(f), 0);
     CHECK_INT(fd_offset(f), 2);
+    /* On a pipe the seek back is impossible and not a failure. */
+    int pp[2];
+    CHECK_INT(raw_pipe(pp), 0);
+    CHECK_INT(write(pp[1], "xyz", 3), 3);
+    FILE *in = fdopen(pp[0], "r");
+    CHECK_INT(getc(in), 'x');
+    errno = 0;
+    CHECK_INT(fflush(in), 0);
+    CHECK_INT(errno, 0);
+    close(pp[1]);
+    CHECK_INT(getc(in), EOF); /* the unread bytes went with the buffer */
+    fclose(in);
     CHECK_INT(getc(f), '2');
     CHECK_INT(ftell(f), 3);
     fclose(f);

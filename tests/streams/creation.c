@@ -294,11 +294,13 @@ static void test_popen(void)
     CHECK_INT((st >> 8) & 0xff, 3);
 
     /* The writer's pipe is not inherited by a later child: if it were, the
-     * first child's cat would never see end of file. */
+     * first child's cat would see end of file only when the sleep ends. */
     FILE *w = popen("cat > /tmp/vela-creation-pipe.tmp", "w");
-    FILE *r = popen("exec sleep 0", "r");
+    FILE *r = popen("exec sleep 3", "r");
+    long start = syscall(SYS_time, 0);
     CHECK_INT(fputs("piped\n", w), 0);
     CHECK_INT(pclose(w), 0);
+    CHECK(syscall(SYS_time, 0) - start <= 1);
     CHECK_INT(pclose(r), 0);
     FILE *f = fopen("/tmp/vela-creation-pipe.tmp", "r");
     CHECK(f && fgets(b, sizeof b, f) && !strcmp(b, "piped\n"));

@@ -2,6 +2,7 @@
  * getdelim, fgetln, gets, ungetc, fread of large blocks, getw/putw, perror,
  * remove and rename. */
 // vela-test: stdin=lines.input
+// vela-test: cflags=-Wno-deprecated-declarations
 #include "check.h"
 #include "fixtures/fcntl_fallback.h"
 #include <errno.h>
@@ -9,8 +10,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
-
-int fwide(FILE *, int); /* <wchar.h> */
 
 static const char *path = "/tmp/vela-lines.tmp";
 
@@ -185,7 +184,6 @@ static void test_perror(void)
     char b[128] = {0};
     fread(b, 1, sizeof b - 1, f);
     CHECK_STR(b, "x: No such file or directory\nPermission denied\nInvalid argument\n");
-    CHECK_INT(fwide(stderr, 0), 0); /* perror leaves the orientation alone */
     fclose(f);
 }
 
