@@ -3,8 +3,14 @@
 // The engine writes wide characters straight into the destination.  The
 // result is always terminated; output that does not fit in n - 1
 // characters makes the call return -1.
+//
+// Built only when <wchar.h> (the text layer's header) is present; see
+// multibyte.h.
 #include "streams/output/engine.h"
+#include "streams/output/multibyte.h"
 #include "streams/output/printf.h"
+
+#if VELA_MULTIBYTE
 
 namespace vela {
 namespace {
@@ -57,3 +63,5 @@ VELA_EXPORT int swprintf(wchar_t *s, size_t n, const wchar_t *fmt, ...)
     va_end(ap);
     return r;
 }
+
+#endif // VELA_MULTIBYTE

@@ -4,9 +4,15 @@
 // The engine produces wide characters into a small array; each filled
 // array goes to the stream through the wide-character writer, which
 // converts to multibyte characters in the stream's locale.
+//
+// Built only when <wchar.h> (the text layer's header) is present; see
+// multibyte.h.
 #include "streams/output/engine.h"
+#include "streams/output/multibyte.h"
 #include "streams/output/printf.h"
 #include "threading/descriptor.h"
+
+#if VELA_MULTIBYTE
 
 namespace vela {
 namespace {
@@ -95,3 +101,5 @@ VELA_EXPORT int wprintf(const wchar_t *fmt, ...)
     va_end(ap);
     return r;
 }
+
+#endif // VELA_MULTIBYTE

@@ -6,9 +6,8 @@
 // vela-test: cflags=-fno-builtin
 #include "float_cases.h"
 #include <stddef.h>
-
-/* The wide declarations come from <wchar.h>, which is not here yet. */
-int swprintf(wchar_t *, size_t, const wchar_t *, ...);
+#if __has_include(<wchar.h>)
+#include <wchar.h>
 
 #define WRUN(buf, n, fmt, uw, up, w, p, v)                                                  \
     ((uw) && (up) ? swprintf(buf, n, fmt, w, p, v)                                          \
@@ -76,3 +75,10 @@ int main(void)
     group_end("swprintf");
     return 0;
 }
+#else
+int main(void)
+{
+    put_str("SKIP: the wide functions come with <wchar.h>, which is not in the library yet\n");
+    return 77;
+}
+#endif

@@ -13,9 +13,10 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <stddef.h>
-
-/* The wide declarations come from <wchar.h>, which is not here yet. */
-int swprintf(wchar_t *, size_t, const wchar_t *, ...);
+#if __has_include(<wchar.h>)
+#include <wchar.h>
+#define HAVE_WIDE 1 /* the wide functions come with the text layer's <wchar.h> */
+#endif
 
 static char buf[4096];
 static int line_of_case;
@@ -83,7 +84,7 @@ static void pointers_chars_strings(void)
     T("    x", 5, "%05c", 'x');
     T("%", 1, "%%");
     T("a%b%%c", 6, "a%%b%%%%c");
-    T("abc", 3, "%.3ls", L"abcdef");
+    T("abc", 3, "%.3ls", L"abcdef"); /* ASCII: converted even without the text layer */
     T("  x", 3, "%3lc", L'x');
     T("(null)", 6, "%ls", (wchar_t *)0);
     T("    ", 4, "%4.0ls", L"abc");
@@ -274,6 +275,7 @@ static void sizes(void)
     CHECK_INT(sprintf(buf, "%s-%d", "ab", 12), 5);
     CHECK_STR(buf, "ab-12");
 
+#ifdef HAVE_WIDE
     wchar_t ws[16];
     CHECK_INT(swprintf(ws, 3, L"abc"), -1);
     CHECK(ws[0] == L'a' && ws[1] == L'b' && ws[2] == 0);
@@ -287,6 +289,7 @@ static void sizes(void)
     CHECK_INT(errno, EINVAL);
     CHECK_INT(ws[0], 0);
 
+#endif
     char *s = 0;
     CHECK_INT(asprintf(&s, "%s=%d", "x", 42), 4);
     CHECK_STR(s, "x=42");

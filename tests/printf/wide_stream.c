@@ -1,10 +1,8 @@
 /* The wide family on a stream: fwprintf writes wide characters through
  * the stream's multibyte conversion and makes the stream wide-oriented.
  *
- * NEEDS THE TEXT FUNCTIONS: the stream's wide-character writer calls the
- * multibyte converters (wctomb and relatives), which another part of the
- * library provides; until they are in the library this test does not
- * link, and the test skips itself when the conversions are missing.
+ * The wide functions and the multibyte converters come with the text
+ * layer and its <wchar.h>; without that header the test skips.
  */
 // vela-test: cflags=-fno-builtin -Wno-format
 #include "check.h"
@@ -14,10 +12,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-/* The wide declarations come from <wchar.h>. */
-int fwprintf(FILE *, const wchar_t *, ...);
-int fwide(FILE *, int);
-int swprintf(wchar_t *, size_t, const wchar_t *, ...);
+#if __has_include(<wchar.h>)
+#include <wchar.h>
 
 static char got[512];
 
@@ -32,9 +28,6 @@ static ssize_t drain(int fd)
 
 int main(void)
 {
-    char probe[8];
-    if (snprintf(probe, sizeof probe, "%lc", (unsigned)0xdfe9) < 0)
-        SKIP("the multibyte conversion functions are not in the library yet");
     int p[2];
     CHECK(make_pipe(p) == 0);
     FILE *f = fdopen(p[1], "w");
@@ -63,3 +56,9 @@ int main(void)
     CHECK_INT(errno, EILSEQ);
     return check_done();
 }
+#else
+int main(void)
+{
+    SKIP("the wide functions come with <wchar.h>, which is not in the library yet");
+}
+#endif
