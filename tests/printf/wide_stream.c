@@ -31,10 +31,10 @@ int main(void)
     int p[2];
     CHECK(make_pipe(p) == 0);
     FILE *f = fdopen(p[1], "w");
-    CHECK_INT(fwprintf(f, L"%ls|%d|%-4s|%.1e|%c%%", L"wide", -12, "ab", 2.5, 'z'), 23);
+    CHECK_INT(fwprintf(f, L"%ls|%d|%-4s|%.1e|%c%%", L"wide", -12, "ab", 2.5, 'z'), 24);
     CHECK(fwide(f, 0) > 0);
     CHECK_INT(fflush(f), 0);
-    CHECK_INT(drain(p[0]), 23);
+    CHECK_INT(drain(p[0]), 24);
     CHECK_STR(got, "wide|-12|ab  |2.5e+00|z%");
     errno = 0;
     CHECK_INT(fwprintf(f, L"%1$d %3$d", 1, 2, 3), -1);
