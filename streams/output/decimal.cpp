@@ -12,7 +12,10 @@
 // window's last limb at that time; divided further, what one pass dropped
 // stays below 10^8 units of the final last limb, so with at most 38
 // passes the truncated value T is below the exact V by less than 4 units
-// of the next-to-last limb.  Every digit before those two limbs is
+// of the next-to-last limb.  For %e and %g of large numbers the same holds
+// for multiplications: a pass multiplies what was dropped by 2^29 while
+// the window moves up by about one limb (10^9), so old losses shrink and
+// the total stays below a unit of the next-to-last limb.  Every digit before those two limbs is
 // therefore V's digit unless a carry from below ripples through them: only
 // when the digits after the rounding position read 4999... or 999... up
 // to there can T and V round differently, and then the expansion is
@@ -84,10 +87,18 @@ bool expand(Decimal &d, uint64_t m, int e, bool fixed, int need, bool window)
             }
             if (carry)
                 d.limb[--d.first] = carry;
+            // %e and %g need only the leading digits: the low limbs beyond
+            // the window go (their part of the integer stays unknown, as
+            // zeros) and their loss is accounted for as below.
+            if (window && !fixed && d.last > d.first + need) {
+                for (int i = d.first + need; i < d.last; i++)
+                    sticky |= d.limb[i] != 0;
+                d.last = d.first + need;
+            }
             drop_trailing_zeros(d);
             e -= s;
         }
-        return false;
+        return sticky;
     }
     d.units = 1;
     d.limb[0] = hi;
