@@ -32,6 +32,21 @@ constexpr uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
 // 1074 digits after the point and 309 before it.
 constexpr int kPrecisionCap = 1200;
 
+// Digits the window keeps beyond the precision (plus three limbs).
+#ifdef VELA_DECIMAL_TEST
+// A native test build (tests/printf/decimal_window.sh) compares windowed
+// and exact expansions, and shrinks the margin so that the exact fallback
+// is taken often.
+} // namespace
+int decimal_test_margin = 25;
+bool decimal_test_exact;
+long decimal_test_fallbacks;
+namespace {
+#define WINDOW_MARGIN decimal_test_margin
+#else
+#define WINDOW_MARGIN 25
+#endif
+
 int digit_count(uint32_t v)
 {
     int n = 1;
@@ -230,8 +245,12 @@ void decimal_convert(Decimal &d, uint64_t bits, DecimalStyle style, int precisio
     m >>= tz;
     e += tz;
     int p = precision < kPrecisionCap ? precision : kPrecisionCap;
-    int need = 3 + (p + 25) / kLimbDigits;
-    for (int window = 1;; window = 0) {
+    int need = 3 + (p + WINDOW_MARGIN) / kLimbDigits;
+    int window = 1;
+#ifdef VELA_DECIMAL_TEST
+    window = !decimal_test_exact;
+#endif
+    for (;; window = 0) {
         bool sticky = expand(d, m, e, style == DecimalStyle::kFixed, need, window);
         int lead = leading_exponent(d);
         int k = style == DecimalStyle::kFixed ? -p
@@ -239,6 +258,9 @@ void decimal_convert(Decimal &d, uint64_t bits, DecimalStyle style, int precisio
                                                  : lead - (p - 1);
         if (round_at(d, k, negative, mode, sticky) || !window)
             break;
+#ifdef VELA_DECIMAL_TEST
+        decimal_test_fallbacks++;
+#endif
     }
     d.exp10 = leading_exponent(d);
 }
