@@ -175,19 +175,50 @@ struct Directive {
 
 template <class Char> inline bool is_digit(Char c) { return c >= '0' && c <= '9'; }
 
+// A '*' at p: the next argument, or the position in '*n$'.  False for
+// position 0.
+template <class Char> bool star_source(const Char *&p, int8_t &arg)
+{
+    if (is_digit(p[1]) && p[2] == '$') {
+        arg = (int8_t)(p[1] - '0');
+        p += 3;
+        return arg != 0;
+    }
+    arg = kFromNextArg;
+    p++;
+    return true;
+}
+
+// Decimal digits at p (none: 0).  False when the value exceeds INT_MAX;
+// all the digits are consumed either way.
+template <class Char> bool decimal_digits(const Char *&p, int &value)
+{
+    int v = 0;
+    bool fits = true;
+    for (; is_digit(*p); p++) {
+        int digit = (int)(*p - '0');
+        if (v > (INT_MAX - digit) / 10)
+            fits = false;
+        else if (fits)
+            v = v * 10 + digit;
+    }
+    value = v;
+    return fits;
+}
+
 // Parses the specification after a '%'.  Returns 0, EINVAL or EOVERFLOW.
 template <class Char> int parse_directive(const Char *&where, Directive &s)
 {
     const Char *p = where;  // in a register, not through the reference
+    s.flags = 0;
+    s.width = 0;
+    s.precision = -1;
+    s.precision_overflow = false;
+    s.width_arg = s.precision_arg = s.position = 0;
     // The common directive: a conversion letter right after the '%'.
     if (*p >= kFirstColumn && *p <= 'z') {
         uint8_t cell = kStates.cell[kNoMod][*p - kFirstColumn];
         if (cell && cell < kNext) {
-            s.flags = 0;
-            s.width = 0;
-            s.precision = -1;
-            s.precision_overflow = false;
-            s.width_arg = s.precision_arg = s.position = 0;
             s.state = kNoMod;
             s.cat = cell;
             s.conv = (char)*p++;
@@ -197,11 +228,6 @@ template <class Char> int parse_directive(const Char *&where, Directive &s)
         }
     }
     s.plain = false;
-    s.flags = 0;
-    s.width = 0;
-    s.precision = -1;
-    s.precision_overflow = false;
-    s.width_arg = s.precision_arg = s.position = 0;
     if (is_digit(p[0]) && p[1] == '$') {
         s.position = (int8_t)(p[0] - '0');
         if (!s.position)
@@ -220,47 +246,23 @@ template <class Char> int parse_directive(const Char *&where, Directive &s)
         break;
     }
     if (*p == '*') {
-        if (is_digit(p[1]) && p[2] == '$') {
-            s.width_arg = (int8_t)(p[1] - '0');
-            if (!s.width_arg)
-                return EINVAL;
-            p += 3;
-        } else {
-            s.width_arg = kFromNextArg;
-            p++;
-        }
+        if (!star_source(p, s.width_arg))
+            return EINVAL;
     } else {
-        int w = 0;
-        for (; is_digit(*p); p++) {
-            int digit = (int)(*p - '0');
-            if (w > (INT_MAX - digit) / 10)
-                return EOVERFLOW;
-            w = w * 10 + digit;
-        }
+        int w;
+        if (!decimal_digits(p, w))
+            return EOVERFLOW;
         s.width = w;
     }
     if (*p == '.') {
         p++;
         if (*p == '*') {
-            if (is_digit(p[1]) && p[2] == '$') {
-                s.precision_arg = (int8_t)(p[1] - '0');
-                if (!s.precision_arg)
-                    return EINVAL;
-                p += 3;
-            } else {
-                s.precision_arg = kFromNextArg;
-                p++;
-            }
+            if (!star_source(p, s.precision_arg))
+                return EINVAL;
         } else {
-            int v = 0;
-            for (; is_digit(*p); p++) {
-                int digit = (int)(*p - '0');
-                if (v > (INT_MAX - digit) / 10)
-                    s.precision_overflow = true;
-                else if (!s.precision_overflow)
-                    v = v * 10 + digit;
-            }
-            s.precision = s.precision_overflow ? -1 : v;
+            s.precision_overflow = !decimal_digits(p, s.precision);
+            if (s.precision_overflow)
+                s.precision = -1;
         }
     }
     uint8_t st = kNoMod;
