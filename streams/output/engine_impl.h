@@ -503,8 +503,8 @@ int64_t format_hex_float(Sink<Char> &out, uint64_t bits, bool negative, const ch
     return w;
 }
 
-// The digits of d's limbs from index `from` (9 per limb, the first one
-// without leading zeros when `lead` is set), up to `count` characters.
+// One limb's digits: all nine, or without leading zeros for the leading
+// limb (`lead`); at most `count` of them, which count is reduced by.
 template <class Char> void put_limb(Sink<Char> &out, uint32_t v, bool lead, int64_t &count)
 {
     char b[kLimbDigits];
@@ -733,7 +733,9 @@ int64_t format_multibyte_string(Sink<Char> &out, const char *s, unsigned flags, 
     return w;
 }
 
-template <class Char> inline ArgValue take(ArgList &args, const Positional &pos, int at, uint8_t cat)
+// An argument: from the positional table when `at` names a position, else
+// the next one in the list.
+inline ArgValue take(ArgList &args, const Positional &pos, int at, uint8_t cat)
 {
     return at > 0 ? pos.val[at] : fetch(args, cat);
 }
@@ -894,7 +896,7 @@ int64_t convert(Sink<Char> &out, Directive &s, ArgList &args, const Positional &
     unsigned flags = s.flags;
     int64_t w = s.width;
     if (s.width_arg) {
-        int v = (int)take<Char>(args, pos, s.width_arg, kCatInt).i;
+        int v = (int)take(args, pos, s.width_arg, kCatInt).i;
         if (v < 0) {
             flags |= kLeft;
             w = -(int64_t)v;
@@ -906,7 +908,7 @@ int64_t convert(Sink<Char> &out, Directive &s, ArgList &args, const Positional &
     }
     int p = s.precision;
     if (s.precision_arg) {
-        p = (int)take<Char>(args, pos, s.precision_arg, kCatInt).i;
+        p = (int)take(args, pos, s.precision_arg, kCatInt).i;
         if (p < 0)
             p = -1;
     }
@@ -914,7 +916,7 @@ int64_t convert(Sink<Char> &out, Directive &s, ArgList &args, const Positional &
         flags &= ~kZero;
     if (s.precision_overflow && is_numeric(s.conv))
         return -1;
-    ArgValue a = s.cat == kCatNone ? ArgValue{0} : take<Char>(args, pos, s.position, s.cat);
+    ArgValue a = s.cat == kCatNone ? ArgValue{0} : take(args, pos, s.position, s.cat);
     int64_t room = INT_MAX - (int64_t)count;
     switch (s.conv) {
     case 'd':
