@@ -58,10 +58,36 @@ struct ArgList {
     va_list ap;
 };
 
-// Categories and values of positional arguments, index 1 to 9.
+// Width and precision sources.
+constexpr int8_t kFromNextArg = -1;
+
+// A parsed conversion specification.
+struct Directive {
+    unsigned flags;
+    int width;              // literal width (0 when none)
+    int precision;          // literal precision, -1 when none
+    bool precision_overflow;
+    int8_t width_arg;       // 0: literal, kFromNextArg, or a position
+    int8_t precision_arg;
+    int8_t position;        // 0 or 1..9
+    uint8_t state;          // length-modifier state (what %n stores)
+    uint8_t cat;
+    char conv;              // 'lc' and 'ls' become 'C' and 'S'
+    bool plain;             // no flags, width, precision or modifier
+};
+
+// The first directives as the first pass parsed them, so that the second
+// does not parse them again.
+constexpr int kRememberedDirectives = 8;
+
+// What the first pass hands to the second: the categories and values of
+// positional arguments (index 1 to 9) and the first directives parsed.
 struct Positional {
     uint8_t cat[kMaxPosition + 1];
     ArgValue val[kMaxPosition + 1];
+    int remembered;
+    Directive directive[kRememberedDirectives];
+    uint32_t after[kRememberedDirectives];  // offset in the format past each
 };
 
 // The first pass: 0 for a format without positions, 1 when the positional

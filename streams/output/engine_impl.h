@@ -155,24 +155,6 @@ inline uint64_t unsigned_value(uint8_t cat, uint64_t raw)
     }
 }
 
-// Width and precision sources.
-constexpr int8_t kFromNextArg = -1;
-
-// A parsed conversion specification.
-struct Directive {
-    unsigned flags;
-    int width;              // literal width (0 when none)
-    int precision;          // literal precision, -1 when none
-    bool precision_overflow;
-    int8_t width_arg;       // 0: literal, kFromNextArg, or a position
-    int8_t precision_arg;
-    int8_t position;        // 0 or 1..9
-    uint8_t state;          // length-modifier state (what %n stores)
-    uint8_t cat;
-    char conv;              // 'lc' and 'ls' become 'C' and 'S'
-    bool plain;             // no flags, width, precision or modifier
-};
-
 template <class Char> inline bool is_digit(Char c) { return c >= '0' && c <= '9'; }
 
 // A '*' at p: the next argument, or the position in '*n$'.  False for
@@ -890,7 +872,7 @@ VELA_NOINLINE int64_t format_text(Sink<Char> &out, const Directive &s, ArgValue 
 // One directive in output mode: the item length, -1 (EOVERFLOW) or -2
 // (errno already set).
 template <class Char>
-int64_t convert(Sink<Char> &out, Directive &s, ArgList &args, const Positional &pos, int count,
+int64_t convert(Sink<Char> &out, const Directive &s, ArgList &args, const Positional &pos, int count,
                 int saved_errno)
 {
     unsigned flags = s.flags;
@@ -944,7 +926,7 @@ int64_t convert(Sink<Char> &out, Directive &s, ArgList &args, const Positional &
 // The most common directives with nothing but a conversion letter ("%d",
 // "%u", "%x", "%s", "%c"): written without the general layout.
 template <class Char>
-int64_t convert_plain(Sink<Char> &out, Directive &s, ArgList &args, const Positional &pos, int count,
+int64_t convert_plain(Sink<Char> &out, const Directive &s, ArgList &args, const Positional &pos, int count,
                       int saved_errno)
 {
     char buf[12];
@@ -997,6 +979,7 @@ template <class Char> int format_scan(const Char *fmt, ArgList &args, Positional
 {
     using namespace fmt;
     bool positional = false, sequential = false;
+    pt.remembered = 0;
     for (const Char *p = fmt;;) {
         while (*p && *p != '%')
             p++;
@@ -1012,6 +995,10 @@ template <class Char> int format_scan(const Char *fmt, ArgList &args, Positional
         if (e)
             return (int)set_errno(e);
         p = q;
+        if (pt.remembered < kRememberedDirectives) {
+            pt.directive[pt.remembered] = s;
+            pt.after[pt.remembered++] = (uint32_t)(p - fmt);
+        }
         if (s.precision_overflow && is_numeric(s.conv))
             return (int)set_errno(EOVERFLOW);
         if (s.cat == kCatNone && s.position)
@@ -1053,7 +1040,7 @@ int format_emit(Sink<Char> &out, const Char *fmt, ArgList &args, const Positiona
                 bool positional, int saved_errno)
 {
     using namespace fmt;
-    int count = 0;
+    int count = 0, index = 0;
     const Char *p = fmt;
     for (;;) {
         const Char *run = p;
@@ -1074,12 +1061,17 @@ int format_emit(Sink<Char> &out, const Char *fmt, ArgList &args, const Positiona
         }
         if (!*p)
             return count;
-        Directive s;
-        const Char *q = p + 1;
-        parse_directive(q, s);
-        p = q;
-        if (!positional)
-            s.position = 0;
+        Directive parsed;
+        const Directive *d = &parsed;
+        if (index < pos.remembered) {
+            d = &pos.directive[index];
+            p = fmt + pos.after[index++];
+        } else {
+            const Char *q = p + 1;
+            parse_directive(q, parsed);
+            p = q;
+        }
+        const Directive &s = *d;
         int64_t len = s.plain && !positional ? convert_plain(out, s, args, pos, count, saved_errno)
                                              : convert(out, s, args, pos, count, saved_errno);
         if (len < 0)
