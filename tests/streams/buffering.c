@@ -11,7 +11,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-static const char *path = "/tmp/vela-buffering.tmp";
+static const char *path = "vela-buffering.tmp";
 
 static void make_file(const char *text)
 {

@@ -16,7 +16,7 @@ int _ZN4vela19close_caller_bufferEP8_IO_FILE(FILE *);
 
 int main(void)
 {
-    const char *path = "/tmp/vela-caller-buffer.tmp";
+    const char *path = "vela-caller-buffer.tmp";
     FILE *w = fopen(path, "w");
     for (int i = 0; i < 100; i++)
         fputs("127.0.0.1 localhost loopback\n", w);

@@ -10,7 +10,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-static const char *path = "/tmp/vela-creation.tmp";
+static const char *path = "vela-creation.tmp";
 
 static void put_file(const char *text)
 {
@@ -295,17 +295,17 @@ static void test_popen(void)
 
     /* The writer's pipe is not inherited by a later child: if it were, the
      * first child's cat would see end of file only when the sleep ends. */
-    FILE *w = popen("cat > /tmp/vela-creation-pipe.tmp", "w");
+    FILE *w = popen("cat > vela-creation-pipe.tmp", "w");
     FILE *r = popen("exec sleep 3", "r");
     long start = syscall(SYS_time, 0);
     CHECK_INT(fputs("piped\n", w), 0);
     CHECK_INT(pclose(w), 0);
     CHECK(syscall(SYS_time, 0) - start <= 1);
     CHECK_INT(pclose(r), 0);
-    FILE *f = fopen("/tmp/vela-creation-pipe.tmp", "r");
+    FILE *f = fopen("vela-creation-pipe.tmp", "r");
     CHECK(f && fgets(b, sizeof b, f) && !strcmp(b, "piped\n"));
     fclose(f);
-    raw_unlink("/tmp/vela-creation-pipe.tmp");
+    raw_unlink("vela-creation-pipe.tmp");
     errno = 0;
     CHECK(popen("true", "a") == NULL);
     CHECK_INT(errno, EINVAL);

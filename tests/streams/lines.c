@@ -11,7 +11,7 @@
 #include <string.h>
 #include <unistd.h>
 
-static const char *path = "/tmp/vela-lines.tmp";
+static const char *path = "vela-lines.tmp";
 
 static FILE *file_with(const char *text, size_t n)
 {
@@ -189,14 +189,14 @@ static void test_perror(void)
 
 static void test_files(void)
 {
-    const char *dir = "/tmp/vela-lines.dir";
+    const char *dir = "vela-lines.dir";
     CHECK_INT(raw_mkdir(dir), 0);
     CHECK_INT(remove(dir), 0);
     errno = 0;
     CHECK_INT(remove(dir), -1);
     CHECK_INT(errno, ENOENT);
     fclose(fopen(path, "w"));
-    const char *other = "/tmp/vela-lines.renamed";
+    const char *other = "vela-lines.renamed";
     CHECK_INT(rename(path, other), 0);
     CHECK(fopen(path, "r") == NULL);
     CHECK_INT(remove(other), 0);

@@ -9,7 +9,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-static const char *path = "/tmp/vela-mixed-ops.tmp";
+static const char *path = "vela-mixed-ops.tmp";
 
 static void out(const char *s) { fputs(s, stdout); }
 
