@@ -8,6 +8,7 @@
 #include <langinfo.h>
 #include <limits.h>
 #include <locale.h>
+#include <monetary.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -156,6 +157,31 @@ int main(void)
         CHECK_INT(wb[1], 'b');
         CHECK_INT(wb[2], 0);
         CHECK(wcscoll(L"a", L"b") < 0);
+    }
+
+    /* strfmon: plain fixed-point numbers in every locale. */
+    {
+        static const struct { const char *fmt; const char *out; } m[] = {
+            {"%n", "123.46"},
+            {"[%#5n]", "[  123.46]"},
+            {"[%=*#5i]", "[  123.46]"},
+            {"[%10n]", "[    123.46]"},
+            {"[%-10n]", "[123.46]"},
+            {"%.0n%%", "123%"},
+            {"%!(+^#3.1n", "123.5"},
+        };
+        char mb[32];
+        unsigned k;
+        for (k = 0; k < sizeof m / sizeof m[0]; k++) {
+            CASE_AT(k);
+            CHECK_INT(strfmon(mb, sizeof mb, m[k].fmt, 123.456), (long)strlen(m[k].out));
+            CHECK_STR(mb, m[k].out);
+        }
+        CASE_AT(-1);
+        errno = 0;
+        CHECK_INT(strfmon(mb, 6, "%n", 123.456), -1);   /* no room for the NUL */
+        CHECK_INT(errno, E2BIG);
+        CHECK_INT(strfmon(mb, 7, "%n", 123.456), 6);
     }
 
     /* Translation through catalogue files found along VELA_LOCPATH. */
