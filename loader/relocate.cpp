@@ -1,0 +1,201 @@
+// Relocation: the REL, RELA and RELR tables of each module, every PowerPC
+// type the loader supports, unresolved symbols (left at 0 when weak,
+// deferred for lazy dlopen, else reported), and RELRO protection.
+
+#include "loader/dso.h"
+#include "ppc32/reloc.h"
+#include "runtime/syscall.h"
+#include "alloc/private.h"
+#include <errno.h>
+
+namespace vela {
+namespace {
+
+void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
+{
+    unsigned char *base = dso->base;
+    bool own = dso == &ldso;
+    for (; size >= stride * 4; rel += stride, size -= stride * 4) {
+        unsigned type = rel[1] & 0xff;
+        size_t sym_index = rel[1] >> 8;
+        if (type == kRelNone || (own && type == kRelRelative))
+            continue;
+        auto *target = (size_t *)(base + rel[0]);
+        size_t addend;
+        if (stride == 3)
+            addend = rel[2];
+        else if (type == kRelGlobDat || type == kRelJmpSlot || type == kRelCopy)
+            addend = 0;
+        else
+            addend = *target;
+
+        const Elf32_Sym *sym = nullptr;
+        const char *name = "";
+        SymbolHit def = {nullptr, dso};
+        if (sym_index) {
+            sym = dso->symtab + sym_index;
+            name = dso->strtab + sym->st_name;
+            if (ELF32_ST_BIND(sym->st_info) == STB_LOCAL) {
+                def = {sym, dso};
+            } else {
+                Dso *from = type == kRelCopy ? app.search_next : ld.head;
+                def = find_symbol(from, name, type == kRelJmpSlot);
+                if (!def.sym)
+                    def = lfs64_fallback(name);
+            }
+            if (!def.sym) {
+                bool weak_ref = sym->st_shndx == SHN_UNDEF && ELF32_ST_BIND(sym->st_info) == STB_WEAK;
+                // A weak reference resolves to 0, except where there is
+                // nothing to take the value from: a copy or a TLS module.
+                if (weak_ref && type != kRelCopy && type != kRelDtpmod32 && type != kRelTprel32 &&
+                    type != kRelDtprel32) {
+                    def.dso = nullptr;
+                } else if (dso->deferred && (type == kRelGlobDat || type == kRelJmpSlot)) {
+                    size_t *slot = dso->deferred + 3 * dso->deferred_count++;
+                    slot[0] = rel[0];
+                    slot[1] = rel[1];
+                    slot[2] = addend;
+                    continue;
+                } else {
+                    report("Error relocating %s: %s: symbol not found", dso->name, name);
+                    continue;
+                }
+            }
+        }
+        size_t value = def.sym ? def.sym->st_value : 0;
+        size_t S = def.dso && def.sym ? (size_t)def.dso->base + value : 0;
+        if (!sym_index)
+            S = (size_t)base;  // the module itself, value 0
+
+        switch (type) {
+        case kRelAddr32:
+        case kRelGlobDat:
+        case kRelJmpSlot:
+            *target = S + addend;
+            break;
+        case kRelRelative:
+            *target = (size_t)base + addend;
+            break;
+        case kRelUaddr32: {
+            size_t v = S + addend;
+            mem_copy(target, &v, sizeof v);
+            break;
+        }
+        case kRelCopy:
+            mem_copy(target, (const void *)S, sym->st_size);
+            break;
+        case kRelDtpmod32:
+            *target = def.dso->tls_id;
+            break;
+        case kRelDtprel32:
+            *target = value + addend - kDtprelBias;
+            break;
+        case kRelTprel32:
+            if (def.dso->tls_id > ld.static_tls_count) {
+                report("Error relocating %s: %s: initial-exec TLS resolves to dynamic definition in %s",
+                       dso->name, name, def.dso->name);
+                continue;
+            }
+            *target = value + addend + def.dso->tls.offset - kTprelBias;
+            break;
+        default:
+            report("Error relocating %s: unsupported relocation type %d", dso->name, (int)type);
+            break;
+        }
+    }
+}
+
+} // namespace
+
+// DT_RELR: an even word is the offset of the next word to relocate; an
+// odd word is a bitmap whose bits 1 to 31 say which of the 31 words that
+// follow the last relocated word are relocated too.
+void process_relr(unsigned char *base, const size_t *relr, size_t size)
+{
+    size_t *next = nullptr;
+    for (; size >= 4; relr++, size -= 4) {
+        size_t w = *relr;
+        if (!(w & 1)) {
+            next = (size_t *)(base + w);
+            *next++ += (size_t)base;
+        } else {
+            for (unsigned i = 0; i < 31; i++)
+                if (w >> (i + 1) & 1)
+                    next[i] += (size_t)base;
+            next += 31;
+        }
+    }
+}
+
+void relocate_all(Dso *m)
+{
+    for (Dso *p = m; p; p = p->next) {
+        if (p->relocated)
+            continue;
+        size_t dyn[kDynSlots];
+        decode_dyn_table(p->dynamic, dyn);
+        if (dyn[DT_JMPREL])
+            process_relocs(p, (const size_t *)(p->base + dyn[DT_JMPREL]), dyn[DT_PLTRELSZ],
+                           dyn[DT_PLTREL] == DT_RELA ? 3 : 2);
+        if (dyn[DT_REL])
+            process_relocs(p, (const size_t *)(p->base + dyn[DT_REL]), dyn[DT_RELSZ], 2);
+        if (dyn[DT_RELA])
+            process_relocs(p, (const size_t *)(p->base + dyn[DT_RELA]), dyn[DT_RELASZ], 3);
+        if (p != &ldso && dyn[DT_RELR])
+            process_relr(p->base, (const size_t *)(p->base + dyn[DT_RELR]), dyn[DT_RELRSZ]);
+        if (p->relro_start != p->relro_end && !(ld.head == &ldso && !ldso.next)) {
+            long r = sys(__NR_mprotect, p->base + p->relro_start, p->relro_end - p->relro_start,
+                         1 /* PROT_READ */);
+            if (is_error(r) && r != -ENOSYS) {
+                errno = (int)-r;
+                report("Error relocating %s: RELRO protection failed: %m", p->name);
+            }
+        }
+        p->relocated = 1;
+    }
+}
+
+// Gives a module loaded with RTLD_LAZY room to keep the GLOB_DAT and
+// JMP_SLOT relocations that no loaded module can satisfy yet, unless the
+// module asks to be bound at once.
+int prepare_deferral(Dso *p)
+{
+    size_t dyn[kDynSlots], flags = 0, flags1 = 0;
+    decode_dyn_table(p->dynamic, dyn);
+    find_dyn(p->dynamic, DT_FLAGS_1, &flags1);
+    flags = dyn[DT_FLAGS];
+    if (find_dyn(p->dynamic, DT_BIND_NOW, &flags) || (dyn[DT_FLAGS] & DF_BIND_NOW) ||
+        (flags1 & DF_1_NOW))
+        return 0;
+    size_t n = dyn[DT_RELSZ] / 2 + dyn[DT_RELASZ] / 3 + dyn[DT_PLTRELSZ] / 2 + 1;
+    p->deferred = (size_t *)private_calloc(n, 12);
+    if (!p->deferred) {
+        report("Error preparing lazy relocation for %s: %m", p->name);
+        return -1;
+    }
+    p->deferred_next = ld.deferred_head;
+    ld.deferred_head = p;
+    return 0;
+}
+
+void retry_deferred()
+{
+    Dso *list = ld.deferred_head;
+    ld.deferred_head = nullptr;
+    while (list) {
+        Dso *p = list;
+        list = p->deferred_next;
+        size_t n = p->deferred_count;
+        p->deferred_count = 0;
+        process_relocs(p, p->deferred, n * 12, 3);
+        if (!p->deferred_count) {
+            private_free(p->deferred);
+            p->deferred = nullptr;
+        } else {
+            p->deferred_next = ld.deferred_head;
+            ld.deferred_head = p;
+        }
+    }
+}
+
+} // namespace vela
