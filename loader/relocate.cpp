@@ -137,10 +137,21 @@ void relocate_all(Dso *m)
         if (dyn[DT_JMPREL])
             process_relocs(p, (const size_t *)(p->base + dyn[DT_JMPREL]), dyn[DT_PLTRELSZ],
                            dyn[DT_PLTREL] == DT_RELA ? 3 : 2);
-        if (dyn[DT_REL])
-            process_relocs(p, (const size_t *)(p->base + dyn[DT_REL]), dyn[DT_RELSZ], 2);
-        if (dyn[DT_RELA])
-            process_relocs(p, (const size_t *)(p->base + dyn[DT_RELA]), dyn[DT_RELASZ], 3);
+        // The link editor may make DT_RELA (or DT_REL) cover the PLT
+        // relocations too; they are applied once, with the JMPREL table.
+        static constexpr unsigned kTables[] = {DT_REL, DT_RELA};
+        for (unsigned tag : kTables) {
+            size_t start = dyn[tag], size = dyn[tag + 1], stride = tag == DT_RELA ? 3 : 2;
+            if (!start)
+                continue;
+            size_t plt = dyn[DT_JMPREL], plt_end = plt + dyn[DT_PLTRELSZ];
+            if (plt && dyn[DT_PLTRELSZ] && plt >= start && plt_end <= start + size) {
+                process_relocs(p, (const size_t *)(p->base + start), plt - start, stride);
+                process_relocs(p, (const size_t *)(p->base + plt_end), start + size - plt_end, stride);
+            } else {
+                process_relocs(p, (const size_t *)(p->base + start), size, stride);
+            }
+        }
         if (p != &ldso && dyn[DT_RELR])
             process_relr(p->base, (const size_t *)(p->base + dyn[DT_RELR]), dyn[DT_RELRSZ]);
         if (p->relro_start != p->relro_end && !(ld.head == &ldso && !ldso.next)) {
