@@ -104,8 +104,6 @@ void scan_kernel_mapped(Dso *p)
 [[noreturn]] void loader_stage2(unsigned char *base, size_t *sp)
 {
     size_t *auxv = aux_vector(sp);
-    size_t aux[32];
-    copy_aux(auxv, aux);
     ldso.base = base;
     ldso.name = own_name;
     ldso.shortname = own_name;
@@ -113,7 +111,7 @@ void scan_kernel_mapped(Dso *p)
     ldso.phdr = (const ProgramHeader *)(base + eh->e_phoff);
     ldso.phnum = eh->e_phnum;
     ldso.phentsize = eh->e_phentsize;
-    libc.page_size = aux[kAtPagesz];
+    libc.page_size = aux_value(auxv, kAtPagesz);
     scan_kernel_mapped(&ldso);
     ldso.tls = {};  // this library has no TLS of its own
     decode_dynamic(&ldso);
@@ -136,9 +134,7 @@ using namespace vela;
 // descriptor work while the loader runs.
 VELA_EXPORT [[noreturn]] void __dls2b(size_t *sp, size_t *auxv)
 {
-    size_t aux[32];
-    copy_aux(auxv, aux);
-    ld.hwcap = aux[kAtHwcap];
+    ld.hwcap = aux_value(auxv, kAtHwcap);
     libc.auxv = auxv;
     libc.tls_area_size = kBuiltinTlsSize;
     libc.tls_max_align = 4;
@@ -320,10 +316,13 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
     }
     if (!libc.secure) {
         for (char **e = __environ; *e; e++) {
-            if (has_prefix(*e, "LD_LIBRARY_PATH="))
-                ld.env_path = *e + 16;
-            else if (has_prefix(*e, "LD_PRELOAD="))
-                ld.preload_list = *e + 11;
+            const char *v = *e;
+            if (v[0] != 'L' || v[1] != 'D' || v[2] != '_')
+                continue;
+            if (has_prefix(v + 3, "LIBRARY_PATH="))
+                ld.env_path = v + 16;
+            else if (has_prefix(v + 3, "PRELOAD="))
+                ld.preload_list = v + 11;
         }
     }
     ld.reporting = 1;

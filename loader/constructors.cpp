@@ -15,21 +15,17 @@ Dso *builtin_queue[4];
 volatile int fini_lock;
 bool exiting;
 
-void call_init(Dso *p)
-{
-    size_t dyn[kDynSlots];
-    decode_dyn_table(p->dynamic, dyn);
-    if (dyn[DT_INIT])
-        ((void (*)())(p->base + dyn[DT_INIT]))();
-    auto *fn = (void (**)())(p->base + dyn[DT_INIT_ARRAY]);
-    for (size_t i = 0; dyn[DT_INIT_ARRAY] && i < dyn[DT_INIT_ARRAYSZ] / 4; i++)
-        fn[i]();
-}
+// The constructor and destructor tags of a module.
+struct InitFini {
+    size_t init, init_array, init_count, fini, fini_array, fini_count;
+};
 
-bool has_fini(const Dso *p)
+InitFini init_fini(const Dso *p)
 {
-    size_t v;
-    return find_dyn(p->dynamic, DT_FINI, &v) || find_dyn(p->dynamic, DT_FINI_ARRAY, &v);
+    const size_t *d = p->dyn;
+    InitFini r = {d[DT_INIT], d[DT_INIT_ARRAY], d[DT_INIT_ARRAY] ? d[DT_INIT_ARRAYSZ] / 4 : 0,
+                  d[DT_FINI], d[DT_FINI_ARRAY], d[DT_FINI_ARRAY] ? d[DT_FINI_ARRAYSZ] / 4 : 0};
+    return r;
 }
 
 } // namespace
@@ -93,12 +89,17 @@ void run_constructor_queue()
         if (p->constructed || p->constructing_thread)
             continue;
         p->constructing_thread = self();
-        if (has_fini(p)) {
+        InitFini t = init_fini(p);
+        if (t.fini || t.fini_count) {
             LockGuard g(&fini_lock);
             p->fini_next = ld.fini_head;
             ld.fini_head = p;
         }
-        call_init(p);
+        if (t.init)
+            ((void (*)())(p->base + t.init))();
+        auto *fn = (void (**)())(p->base + t.init_array);
+        for (size_t i = 0; i < t.init_count; i++)
+            fn[i]();
         p->constructing_thread = nullptr;
         p->constructed = 1;
     }
@@ -116,13 +117,12 @@ void run_module_destructors()
     for (Dso *p = ld.fini_head; p; p = p->fini_next) {
         if (!p->constructed)
             continue;
-        size_t dyn[kDynSlots];
-        decode_dyn_table(p->dynamic, dyn);
-        auto *fn = (void (**)())(p->base + dyn[DT_FINI_ARRAY]);
-        for (size_t i = dyn[DT_FINI_ARRAY] ? dyn[DT_FINI_ARRAYSZ] / 4 : 0; i--;)
+        InitFini t = init_fini(p);
+        auto *fn = (void (**)())(p->base + t.fini_array);
+        for (size_t i = t.fini_count; i--;)
             fn[i]();
-        if (dyn[DT_FINI])
-            ((void (*)())(p->base + dyn[DT_FINI]))();
+        if (t.fini)
+            ((void (*)())(p->base + t.fini))();
     }
 }
 

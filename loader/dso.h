@@ -61,6 +61,12 @@ struct Dso {
     Dso *fini_next;
     const char *shortname;
     size_t *got;
+
+    // Beyond the link map and the fields above, the decoded dynamic
+    // section: every tag below kDynSlots, and the counts of leading
+    // relative relocations.
+    size_t dyn[kDynSlots];
+    size_t relcount, relacount;
 };
 
 static_assert(offsetof(Dso, base) == 0 && offsetof(Dso, name) == 4 &&
@@ -118,7 +124,6 @@ constexpr size_t kMaxStackRequest = 8388608;
 void malloc_donate(char *start, char *end) __attribute__((weak));
 
 // Decoding.
-void decode_dyn_table(const size_t *dynamic, size_t *table);  // tags < kDynSlots
 bool find_dyn(const size_t *dynamic, size_t tag, size_t *value);
 void decode_dynamic(Dso *p);
 // Reads the program headers of a module mapped by the kernel: mapping
@@ -130,6 +135,23 @@ struct SymbolHit {
     const Elf32_Sym *sym;
     Dso *dso;
 };
+// Whether a symbol table entry counts as a definition for a lookup: an
+// undefined entry only where no definition is required (and never for
+// TLS), a value of 0 only for TLS, and an accepted type and binding.
+constexpr unsigned kAcceptedTypes = 1 << STT_NOTYPE | 1 << STT_OBJECT | 1 << STT_FUNC |
+                                    1 << STT_COMMON | 1 << STT_TLS;
+constexpr unsigned kAcceptedBindings = 1 << STB_GLOBAL | 1 << STB_WEAK | 1 << STB_GNU_UNIQUE;
+static_assert(kAcceptedTypes == 0x67 && kAcceptedBindings == 0x406);
+
+inline bool is_definition(const Elf32_Sym *s, bool need_definition)
+{
+    unsigned type = ELF32_ST_TYPE(s->st_info);
+    if (s->st_shndx == SHN_UNDEF && (need_definition || type == STT_TLS))
+        return false;
+    if (!s->st_value && type != STT_TLS)
+        return false;
+    return (kAcceptedTypes >> type & 1) && (kAcceptedBindings >> ELF32_ST_BIND(s->st_info) & 1);
+}
 uint32_t gnu_hash(const char *s);
 uint32_t sysv_hash(const char *s);
 SymbolHit find_symbol(Dso *first, const char *name, bool need_definition);
@@ -152,6 +174,15 @@ unsigned char *map_file(int fd, Dso *p);
 void unmap_module(Dso *p);
 void donate_unused(const Dso *p);
 void append_module(Dso *p);
+
+// The first auxiliary-vector value for `key`, or 0.
+inline size_t aux_value(const size_t *auxv, size_t key)
+{
+    for (; auxv[0]; auxv += 2)
+        if (auxv[0] == key)
+            return auxv[1];
+    return 0;
+}
 
 // Reporting (report.cpp): formats with %s %.*s %d %u %zu %p %m %%.
 size_t format_message(char *buf, size_t size, const char *fmt, __builtin_va_list ap);

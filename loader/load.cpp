@@ -296,15 +296,6 @@ uint64_t mapped_file_size = ~0ull;
 
 } // namespace
 
-void decode_dyn_table(const size_t *dynamic, size_t *table)
-{
-    for (unsigned i = 0; i < kDynSlots; i++)
-        table[i] = 0;
-    for (const size_t *d = dynamic; d[0]; d += 2)
-        if (d[0] < kDynSlots)
-            table[d[0]] = d[1];
-}
-
 bool find_dyn(const size_t *dynamic, size_t tag, size_t *value)
 {
     for (const size_t *d = dynamic; d[0]; d += 2)
@@ -315,27 +306,39 @@ bool find_dyn(const size_t *dynamic, size_t tag, size_t *value)
     return false;
 }
 
+// One pass over the dynamic section: tags below kDynSlots go into the
+// record's table, the few larger ones the loader uses are picked out.
 void decode_dynamic(Dso *p)
 {
-    size_t dyn[kDynSlots];
-    decode_dyn_table(p->dynamic, dyn);
+    size_t *dyn = p->dyn;
+    for (unsigned i = 0; i < kDynSlots; i++)
+        dyn[i] = 0;
+    for (const size_t *d = p->dynamic; d[0]; d += 2) {
+        size_t tag = d[0];
+        if (tag < kDynSlots)
+            dyn[tag] = d[1];
+        else if (tag == DT_GNU_HASH)
+            p->gnu_hash = (const uint32_t *)(p->base + d[1]);
+        else if (tag == DT_VERSYM)
+            p->versym = (const uint16_t *)(p->base + d[1]);
+        else if (tag == DT_RELACOUNT)
+            p->relacount = d[1];
+        else if (tag == DT_RELCOUNT)
+            p->relcount = d[1];
+    }
     if (dyn[DT_SYMTAB])
         p->symtab = (const Elf32_Sym *)(p->base + dyn[DT_SYMTAB]);
     if (dyn[DT_STRTAB])
         p->strtab = (const char *)(p->base + dyn[DT_STRTAB]);
     if (dyn[DT_HASH])
         p->sysv_hash = (const uint32_t *)(p->base + dyn[DT_HASH]);
-    if (dyn[DT_RPATH])
-        p->search_path_raw = p->strtab + dyn[DT_RPATH];
-    if (dyn[DT_RUNPATH])
-        p->search_path_raw = p->strtab + dyn[DT_RUNPATH];
     if (dyn[DT_PLTGOT])
         p->got = (size_t *)(p->base + dyn[DT_PLTGOT]);
-    size_t v;
-    if (find_dyn(p->dynamic, DT_GNU_HASH, &v))
-        p->gnu_hash = (const uint32_t *)(p->base + v);
-    if (find_dyn(p->dynamic, DT_VERSYM, &v))
-        p->versym = (const uint16_t *)(p->base + v);
+    // Both kinds of run path are used alike; DT_RUNPATH wins when both exist.
+    if (dyn[DT_RUNPATH])
+        p->search_path_raw = p->strtab + dyn[DT_RUNPATH];
+    else if (dyn[DT_RPATH])
+        p->search_path_raw = p->strtab + dyn[DT_RPATH];
 }
 
 void unmap_module(Dso *p)

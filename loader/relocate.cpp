@@ -15,6 +15,11 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
 {
     unsigned char *base = dso->base;
     bool own = dso == &ldso;
+    // Consecutive relocations often name the same symbol (every GOT and
+    // data word that holds one address): one lookup serves them all.
+    size_t last_index = 0;
+    unsigned last_class = 0;
+    SymbolHit last = {nullptr, nullptr};
     for (; size >= stride * 4; rel += stride, size -= stride * 4) {
         unsigned type = rel[1] & 0xff;
         size_t sym_index = rel[1] >> 8;
@@ -37,11 +42,25 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
             name = dso->strtab + sym->st_name;
             if (ELF32_ST_BIND(sym->st_info) == STB_LOCAL) {
                 def = {sym, dso};
+            } else if (own && ld.head == &ldso && sym->st_shndx != SHN_UNDEF &&
+                       !(dso->versym && dso->versym[sym_index] & 0x8000) &&
+                       is_definition(sym, type == kRelJmpSlot)) {
+                // Stage 2 looks in this library alone, where the lookup of a
+                // name it defines finds this very entry.
+                def = {sym, dso};
             } else {
-                Dso *from = type == kRelCopy ? app.search_next : ld.head;
-                def = find_symbol(from, name, type == kRelJmpSlot);
-                if (!def.sym)
-                    def = lfs64_fallback(name);
+                unsigned lookup_class = type == kRelCopy ? 2 : type == kRelJmpSlot ? 1 : 3;
+                if (sym_index == last_index && lookup_class == last_class) {
+                    def = last;
+                } else {
+                    Dso *from = type == kRelCopy ? app.search_next : ld.head;
+                    def = find_symbol(from, name, type == kRelJmpSlot);
+                    if (!def.sym)
+                        def = lfs64_fallback(name);
+                    last_index = sym_index;
+                    last_class = lookup_class;
+                    last = def;
+                }
             }
             if (!def.sym) {
                 bool weak_ref = sym->st_shndx == SHN_UNDEF && ELF32_ST_BIND(sym->st_info) == STB_WEAK;
@@ -132,8 +151,7 @@ void relocate_all(Dso *m)
     for (Dso *p = m; p; p = p->next) {
         if (p->relocated)
             continue;
-        size_t dyn[kDynSlots];
-        decode_dyn_table(p->dynamic, dyn);
+        const size_t *dyn = p->dyn;
         if (dyn[DT_JMPREL])
             process_relocs(p, (const size_t *)(p->base + dyn[DT_JMPREL]), dyn[DT_PLTRELSZ],
                            dyn[DT_PLTREL] == DT_RELA ? 3 : 2);
@@ -144,6 +162,13 @@ void relocate_all(Dso *m)
             size_t start = dyn[tag], size = dyn[tag + 1], stride = tag == DT_RELA ? 3 : 2;
             if (!start)
                 continue;
+            // This library's leading relative relocations (DT_RELACOUNT of
+            // them) were applied by stage 1 and are skipped unread.
+            size_t count = tag == DT_RELA ? p->relacount : p->relcount;
+            if (p == &ldso && count * stride * 4 <= size) {
+                start += count * stride * 4;
+                size -= count * stride * 4;
+            }
             size_t plt = dyn[DT_JMPREL], plt_end = plt + dyn[DT_PLTRELSZ];
             if (plt && dyn[DT_PLTRELSZ] && plt >= start && plt_end <= start + size) {
                 process_relocs(p, (const size_t *)(p->base + start), plt - start, stride);
@@ -171,11 +196,10 @@ void relocate_all(Dso *m)
 // module asks to be bound at once.
 int prepare_deferral(Dso *p)
 {
-    size_t dyn[kDynSlots], flags = 0, flags1 = 0;
-    decode_dyn_table(p->dynamic, dyn);
+    const size_t *dyn = p->dyn;
+    size_t flags1 = 0, bind_now;
     find_dyn(p->dynamic, DT_FLAGS_1, &flags1);
-    flags = dyn[DT_FLAGS];
-    if (find_dyn(p->dynamic, DT_BIND_NOW, &flags) || (dyn[DT_FLAGS] & DF_BIND_NOW) ||
+    if (find_dyn(p->dynamic, DT_BIND_NOW, &bind_now) || (dyn[DT_FLAGS] & DF_BIND_NOW) ||
         (flags1 & DF_1_NOW))
         return 0;
     size_t n = dyn[DT_RELSZ] / 2 + dyn[DT_RELASZ] / 3 + dyn[DT_PLTRELSZ] / 2 + 1;

@@ -32,9 +32,15 @@ extern "C" __attribute__((visibility("hidden"), noreturn, used)) void dlstart_c(
     size_t dyn[kDynSlots];
     for (unsigned i = 0; i < kDynSlots; i++)
         dyn[i] = 0;
-    for (size_t *d = dynv; d[0]; d += 2)
+    size_t relcount = 0, relacount = 0;  // leading entries known to be relative
+    for (size_t *d = dynv; d[0]; d += 2) {
         if (d[0] < kDynSlots)
             dyn[d[0]] = d[1];
+        else if (d[0] == DT_RELCOUNT)
+            relcount = d[1];
+        else if (d[0] == DT_RELACOUNT)
+            relacount = d[1];
+    }
 
     // Run as a command, the kernel mapped this file as the program and left
     // AT_BASE 0: the bias is where PT_DYNAMIC landed minus its address.
@@ -47,11 +53,21 @@ extern "C" __attribute__((visibility("hidden"), noreturn, used)) void dlstart_c(
     }
 
     size_t *rel = (size_t *)(base + dyn[DT_REL]);
-    for (size_t n = dyn[DT_RELSZ] / 8; n; n--, rel += 2)
+    size_t n = dyn[DT_RELSZ] / 8;
+    if (relcount > n)
+        relcount = n;
+    for (n -= relcount; relcount; relcount--, rel += 2)
+        *(size_t *)(base + rel[0]) += (size_t)base;
+    for (; n; n--, rel += 2)
         if ((rel[1] & 0xff) == kRelRelative)
             *(size_t *)(base + rel[0]) += (size_t)base;
     size_t *rela = (size_t *)(base + dyn[DT_RELA]);
-    for (size_t n = dyn[DT_RELASZ] / 12; n; n--, rela += 3)
+    n = dyn[DT_RELASZ] / 12;
+    if (relacount > n)
+        relacount = n;
+    for (n -= relacount; relacount; relacount--, rela += 3)
+        *(size_t *)(base + rela[0]) = (size_t)base + rela[2];
+    for (; n; n--, rela += 3)
         if ((rela[1] & 0xff) == kRelRelative)
             *(size_t *)(base + rela[0]) = (size_t)base + rela[2];
     // DT_RELR, decoded in place (process_relr is not callable yet).

@@ -7,13 +7,6 @@
 namespace vela {
 namespace {
 
-// STT_NOTYPE, STT_OBJECT, STT_FUNC, STT_COMMON, STT_TLS.
-constexpr unsigned kAcceptedTypes = 1 << STT_NOTYPE | 1 << STT_OBJECT | 1 << STT_FUNC |
-                                    1 << STT_COMMON | 1 << STT_TLS;
-// STB_GLOBAL, STB_WEAK, STB_GNU_UNIQUE.
-constexpr unsigned kAcceptedBindings = 1 << STB_GLOBAL | 1 << STB_WEAK | 1 << STB_GNU_UNIQUE;
-static_assert(kAcceptedTypes == 0x67 && kAcceptedBindings == 0x406);
-
 constexpr uint16_t kVersymHidden = 0x8000;
 
 bool hidden_version(const Dso *p, size_t i)
@@ -58,16 +51,6 @@ const Elf32_Sym *lookup_sysv(const Dso *p, const char *name, uint32_t h)
             return p->symtab + i;
     }
     return nullptr;
-}
-
-bool is_definition(const Elf32_Sym *s, bool need_definition)
-{
-    unsigned type = ELF32_ST_TYPE(s->st_info);
-    if (s->st_shndx == SHN_UNDEF && (need_definition || type == STT_TLS))
-        return false;
-    if (!s->st_value && type != STT_TLS)
-        return false;
-    return (kAcceptedTypes >> type & 1) && (kAcceptedBindings >> ELF32_ST_BIND(s->st_info) & 1);
 }
 
 // The names whose large-file variant NAME64 this library serves with
@@ -139,7 +122,9 @@ SymbolHit lfs64_fallback(const char *name)
 {
     if (str_eq(name, "readdir64_r"))
         return find_own_symbol("readdir_r");
-    size_t l = str_len(name);
+    size_t l = 0;
+    while (name[l] && l <= kLongestLfsName)
+        l++;
     if (l > kLongestLfsName || l < 3 || name[l - 2] != '6' || name[l - 1] != '4')
         return {nullptr, nullptr};
     for (const char *s = kLfsNames; *s; s += str_len(s) + 1) {
