@@ -5,6 +5,9 @@
 # link-time offset stored after the first branch, and stage 1 is reached
 # with a PC-relative branch to a hidden function.
 	.text
+	# Weak, so that a static link that happens to pull in the loader's
+	# objects (a test of its internals) does not need a dynamic section.
+	.weak _DYNAMIC
 	.globl _dlstart
 	.hidden _dlstart
 	.type _dlstart, @function
