@@ -398,6 +398,10 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
         libc.tls_module_count = 1;
     }
     decode_dynamic(&app);
+    if (!app.mapped_by_kernel && !tables_sound(&app)) {
+        print_to(2, "%s: %s: Not a valid dynamic program\n", ldso.name, app.name);
+        leave(1);
+    }
     ld.head = ld.tail = &app;
     ld.search_tail = &app;
     donate_unused(&app);

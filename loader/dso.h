@@ -67,6 +67,9 @@ struct Dso {
     // relative relocations.
     size_t dyn[kDynSlots];
     size_t relcount, relacount;
+    // For libraries the loader mapped: the number of symbols, checked
+    // against the relocations' symbol indices.
+    size_t symbol_count;
 };
 
 static_assert(offsetof(Dso, base) == 0 && offsetof(Dso, name) == 4 &&
@@ -171,6 +174,7 @@ void retry_deferred();
 Dso *load_library(const char *name, Dso *needed_by);
 void load_dependencies(Dso *p);
 unsigned char *map_file(int fd, Dso *p);
+bool tables_sound(Dso *p);
 void unmap_module(Dso *p);
 void donate_unused(const Dso *p);
 void append_module(Dso *p);

@@ -254,27 +254,54 @@ bool inside(const Dso *p, const void *a, size_t n)
     return x >= p->map && n <= p->map_len && x - p->map <= (ptrdiff_t)(p->map_len - n);
 }
 
-bool tables_sound(const Dso *p)
+} // namespace
+
+// A library's tables must lie inside its mapping and index only what
+// exists: a corrupt dynamic section, hash table or relocation table is
+// refused here rather than followed later.  Records the symbol count.
+bool tables_sound(Dso *p)
 {
-    if (!p->symtab || !p->strtab || (!p->gnu_hash && !p->sysv_hash))
-        return p->symtab == nullptr && !p->gnu_hash && !p->sysv_hash;
-    if (!inside(p, p->symtab, sizeof(Elf32_Sym)) || !inside(p, p->strtab, 1))
+    const size_t *dyn = p->dyn;
+    size_t strsz = dyn[DT_STRSZ];
+    if (p->strtab && (!strsz || !inside(p, p->strtab, strsz) || p->strtab[strsz - 1]))
+        return false;
+    for (const size_t *d = p->dynamic; d[0]; d += 2)
+        if ((d[0] == DT_NEEDED || d[0] == DT_RPATH || d[0] == DT_RUNPATH || d[0] == DT_SONAME) &&
+            (!p->strtab || d[1] >= strsz))
+            return false;
+    static constexpr unsigned kRanges[][2] = {{DT_REL, DT_RELSZ},       {DT_RELA, DT_RELASZ},
+                                              {DT_JMPREL, DT_PLTRELSZ}, {DT_RELR, DT_RELRSZ},
+                                              {DT_INIT_ARRAY, DT_INIT_ARRAYSZ},
+                                              {DT_FINI_ARRAY, DT_FINI_ARRAYSZ}};
+    for (auto &r : kRanges)
+        if (dyn[r[0]] && !inside(p, p->base + dyn[r[0]], dyn[r[1]]))
+            return false;
+    if (!p->symtab) {
+        p->symbol_count = 0;
+        return !p->gnu_hash && !p->sysv_hash;
+    }
+    if (!p->strtab || !inside(p, p->symtab, sizeof(Elf32_Sym)))
         return false;
     size_t max_symbols = (p->map + p->map_len - (const unsigned char *)p->symtab) / sizeof(Elf32_Sym);
+    size_t count = 0;
     if (const uint32_t *h = p->sysv_hash) {
-        if (!inside(p, h, 8) || !inside(p, h, 8 + 4 * ((size_t)h[0] + h[1])) || h[1] > max_symbols)
+        if (!inside(p, h, 8) || h[1] > max_symbols || h[0] > p->map_len / 4 ||
+            !inside(p, h, 8 + 4 * ((size_t)h[0] + h[1])))
             return false;
         for (size_t i = 0; i < h[0] + h[1]; i++)
             if (h[2 + i] >= h[1])
                 return false;
+        count = h[1];
     }
     if (const uint32_t *g = p->gnu_hash) {
         if (!inside(p, g, 16))
             return false;
         uint32_t nb = g[0], off = g[1], bloom = g[2];
-        if (bloom & (bloom - 1) || !inside(p, g, 16 + 4 * ((size_t)bloom + nb)))
+        if (bloom & (bloom - 1) || nb > p->map_len / 4 || bloom > p->map_len / 4 ||
+            !inside(p, g, 16 + 4 * ((size_t)bloom + nb)) || off > max_symbols)
             return false;
         const uint32_t *buckets = g + 4 + bloom, *chain = buckets + nb;
+        size_t gnu_count = off;
         for (uint32_t b = 0; b < nb; b++) {
             uint32_t i = buckets[b];
             if (!i)
@@ -287,10 +314,22 @@ bool tables_sound(const Dso *p)
                 if (chain[i - off] & 1)
                     break;
             }
+            if (i + 1 > gnu_count)
+                gnu_count = i + 1;
         }
+        if (!p->sysv_hash || gnu_count > count)
+            count = gnu_count;
     }
+    if (!p->gnu_hash && !p->sysv_hash)
+        count = max_symbols;
+    for (size_t i = 0; i < count; i++)
+        if (p->symtab[i].st_name >= strsz)
+            return false;
+    p->symbol_count = count;
     return true;
 }
+
+namespace {
 
 uint64_t mapped_file_size = ~0ull;
 

@@ -26,6 +26,15 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         if (type == kRelNone || (own && type == kRelRelative))
             continue;
         auto *target = (size_t *)(base + rel[0]);
+        // The program and this library are what the kernel was asked to
+        // run; a library's table is checked, so that a corrupt one cannot
+        // write outside the library or read past its symbol table.
+        if (!dso->mapped_by_kernel && dso != &vdso &&
+            ((size_t)((unsigned char *)target - dso->map) > dso->map_len - 4 ||
+             (sym_index && sym_index >= dso->symbol_count))) {
+            report("Error relocating %s: corrupt relocation table", dso->name);
+            continue;
+        }
         size_t addend;
         if (stride == 3)
             addend = rel[2];

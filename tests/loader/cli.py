@@ -272,6 +272,19 @@ for t, v, o in dyn:
         data[o + 4:o + 8] = (0x7ff00000).to_bytes(4, "big")
 broken_case("symbol table outside the library", bytes(data))
 
+data = bytearray(good)
+for t, v, o in dyn:
+    if t == 10:  # DT_STRSZ reaching past the mapping
+        data[o + 4:o + 8] = (0x100000).to_bytes(4, "big")
+broken_case("string table running past the library", bytes(data))
+data = bytearray(good)
+rela = vaddr_to_offset(loads, tags[7])
+data[rela:rela + 4] = (0x7ff00000).to_bytes(4, "big")
+with open(os.path.join(broken, "libvalue.so"), "wb") as f:
+    f.write(bytes(data))
+expect("relocation outside the library", run([plain], {"LD_LIBRARY_PATH": broken}), 127, "",
+       f"Error relocating {broken}/libvalue.so: corrupt relocation table\n")
+
 sysv = os.path.join(WORK, "sysv")
 cc(os.path.join(sysv, "libvalue.so"), "value.c", "-shared", "-fPIC", "-Wl,--hash-style=sysv")
 sgood = open(os.path.join(sysv, "libvalue.so"), "rb").read()
