@@ -43,14 +43,6 @@ size_t *aux_vector(size_t *sp)
     return p + 1;
 }
 
-void copy_aux(const size_t *auxv, size_t *aux)
-{
-    for (unsigned i = 0; i < 32; i++)
-        aux[i] = 0;
-    for (const size_t *a = auxv; a[0]; a += 2)
-        if (a[0] < 32)
-            aux[a[0]] = a[1];
-}
 
 size_t page_round_down(size_t x) { return x & -libc.page_size; }
 size_t page_round_up(size_t x) { return (x + libc.page_size - 1) & -libc.page_size; }
@@ -288,27 +280,30 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
     int argc = (int)sp[0];
     char **argv = (char **)(sp + 1);
     __environ = argv + argc + 1;
+    // One pass: keys below 32 into a table, the two larger ones the loader
+    // uses, and which of the four ids the kernel supplied.
     size_t aux[32];
-    copy_aux(auxv, aux);
+    for (unsigned i = 0; i < 32; i++)
+        aux[i] = 0;
     size_t vdso_image = 0;
+    unsigned ids_seen = 0;
     for (size_t *a = auxv; a[0]; a += 2) {
-        if (a[0] == kAtSysinfo)
+        size_t key = a[0];
+        if (key < 32) {
+            aux[key] = a[1];
+            if (key - kAtUid < 4)
+                ids_seen |= 1u << (key - kAtUid);
+        } else if (key == kAtSysinfo) {
             system_entry = self()->sysinfo = a[1];
-        if (a[0] == kAtSysinfoEhdr)
+        } else if (key == kAtSysinfoEhdr) {
             vdso_image = a[1];
+        }
     }
     libc.page_size = aux[kAtPagesz];
 
     // Secure mode unless the kernel says plainly that the ids agree and
     // nothing else raised the privileges.
-    bool ids_known = false;
-    {
-        unsigned seen = 0;
-        for (size_t *a = auxv; a[0]; a += 2)
-            if (a[0] == kAtUid || a[0] == kAtEuid || a[0] == kAtGid || a[0] == kAtEgid)
-                seen |= 1u << (a[0] - kAtUid);
-        ids_known = seen == 0xf;
-    }
+    bool ids_known = ids_seen == 0xf;
     if (ids_known && aux[kAtUid] == aux[kAtEuid] && aux[kAtGid] == aux[kAtEgid]) {
         libc.secure = aux[kAtSecure] != 0;
     } else {

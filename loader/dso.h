@@ -158,6 +158,8 @@ inline bool is_definition(const Elf32_Sym *s, bool need_definition)
 uint32_t gnu_hash(const char *s);
 uint32_t sysv_hash(const char *s);
 SymbolHit find_symbol(Dso *first, const char *name, bool need_definition);
+// The same search, ending (with nothing found) where it reaches `stop`.
+SymbolHit find_symbol_before(Dso *first, Dso *stop, const char *name, bool need_definition);
 SymbolHit find_own_symbol(const char *name);  // this library alone, a definition
 SymbolHit lfs64_fallback(const char *name);
 // Writes the 64-bit-time name for `name` into buf (36 bytes) and returns

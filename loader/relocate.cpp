@@ -49,27 +49,33 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         if (sym_index) {
             sym = dso->symtab + sym_index;
             name = dso->strtab + sym->st_name;
+            unsigned lookup_class = type == kRelCopy ? 2 : type == kRelJmpSlot ? 1 : 3;
             if (ELF32_ST_BIND(sym->st_info) == STB_LOCAL) {
                 def = {sym, dso};
-            } else if (own && ld.head == &ldso && sym->st_shndx != SHN_UNDEF &&
-                       !(dso->versym && dso->versym[sym_index] & 0x8000) &&
-                       is_definition(sym, type == kRelJmpSlot)) {
-                // Stage 2 looks in this library alone, where the lookup of a
-                // name it defines finds this very entry.
-                def = {sym, dso};
+            } else if (sym_index == last_index && lookup_class == last_class) {
+                def = last;
             } else {
-                unsigned lookup_class = type == kRelCopy ? 2 : type == kRelJmpSlot ? 1 : 3;
-                if (sym_index == last_index && lookup_class == last_class) {
-                    def = last;
+                if (own && type != kRelCopy && sym->st_shndx != SHN_UNDEF &&
+                    !(dso->versym && dso->versym[sym_index] & 0x8000) &&
+                    is_definition(sym, type == kRelJmpSlot)) {
+                    // A name this library defines: a lookup that reaches
+                    // this library finds this very entry, so only the
+                    // modules ahead of it in the search list are asked
+                    // (none in stage 2).
+                    def = ld.head == &ldso
+                              ? SymbolHit{nullptr, nullptr}
+                              : find_symbol_before(ld.head, &ldso, name, type == kRelJmpSlot);
+                    if (!def.sym)
+                        def = {sym, dso};
                 } else {
                     Dso *from = type == kRelCopy ? app.search_next : ld.head;
                     def = find_symbol(from, name, type == kRelJmpSlot);
                     if (!def.sym)
                         def = lfs64_fallback(name);
-                    last_index = sym_index;
-                    last_class = lookup_class;
-                    last = def;
                 }
+                last_index = sym_index;
+                last_class = lookup_class;
+                last = def;
             }
             if (!def.sym) {
                 bool weak_ref = sym->st_shndx == SHN_UNDEF && ELF32_ST_BIND(sym->st_info) == STB_WEAK;

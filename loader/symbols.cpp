@@ -86,11 +86,11 @@ uint32_t sysv_hash(const char *s)
     return h & 0x0fffffff;
 }
 
-SymbolHit find_symbol(Dso *first, const char *name, bool need_definition)
+SymbolHit find_symbol_before(Dso *first, Dso *stop, const char *name, bool need_definition)
 {
     uint32_t gh = gnu_hash(name), sh = 0;
     bool have_sh = false;
-    for (Dso *p = first; p; p = p->search_next) {
+    for (Dso *p = first; p && p != stop; p = p->search_next) {
         const Elf32_Sym *s;
         if (p->gnu_hash) {
             s = lookup_gnu(p, name, gh);
@@ -105,6 +105,11 @@ SymbolHit find_symbol(Dso *first, const char *name, bool need_definition)
             return {s, p};
     }
     return {nullptr, nullptr};
+}
+
+SymbolHit find_symbol(Dso *first, const char *name, bool need_definition)
+{
+    return find_symbol_before(first, nullptr, name, need_definition);
 }
 
 // The stage hand-overs and the redirections look in this library alone,
