@@ -160,6 +160,9 @@ uint32_t sysv_hash(const char *s);
 SymbolHit find_symbol(Dso *first, const char *name, bool need_definition);
 // The same search, ending (with nothing found) where it reaches `stop`.
 SymbolHit find_symbol_before(Dso *first, Dso *stop, const char *name, bool need_definition);
+// The same with the name's GNU hash already computed.
+SymbolHit find_symbol_hashed(Dso *first, Dso *stop, const char *name, uint32_t gnu,
+                             bool need_definition);
 SymbolHit find_own_symbol(const char *name);  // this library alone, a definition
 SymbolHit lfs64_fallback(const char *name);
 // Writes the 64-bit-time name for `name` into buf (36 bytes) and returns
@@ -229,6 +232,20 @@ inline void mem_copy(void *d, const void *s, size_t n)
     auto *b = (const unsigned char *)s;
     while (n--)
         *a++ = *b++;
+}
+
+// Zeroes [p, end) a word at a time where it can: the tail of a page after
+// a segment's file contents is up to a page long.
+inline void zero_range(unsigned char *p, unsigned char *end)
+{
+    while (p < end && ((uintptr_t)p & 3))
+        *p++ = 0;
+    for (; end - p >= 16; p += 16) {
+        auto *w = (uint32_t *)p;
+        w[0] = w[1] = w[2] = w[3] = 0;
+    }
+    while (p < end)
+        *p++ = 0;
 }
 
 inline const Elf32_Sym *sym_at(const Dso *p, size_t i) { return p->symtab + i; }

@@ -563,8 +563,7 @@ unsigned char *map_file(int fd, Dso *p)
         if (ph->memsz > ph->filesz && (ph->flags & PF_W)) {
             unsigned char *brk = base + ph->vaddr + ph->filesz;
             unsigned char *page_end = (unsigned char *)(((uintptr_t)brk + page() - 1) & -page());
-            for (unsigned char *z = brk; z < page_end; z++)
-                *z = 0;
+            zero_range(brk, page_end);
             if (page_end < base + end) {
                 long m = mmap_pages(page_end, base + end - page_end, prot,
                                     kMapPrivate | kMapFixed | kMapAnonymous, -1, 0);
@@ -674,7 +673,10 @@ Dso *load_library(const char *name, Dso *needed_by)
             return p;
         }
     }
-    Dso temp = {};
+    // Built here and copied word by word into its allocation once the
+    // library is known to be new.
+    Dso temp;
+    zero_range((unsigned char *)&temp, (unsigned char *)(&temp + 1));
     mapped_file_size = (uint64_t)st.size;
     unsigned char *map = map_file((int)fd, &temp);
     mapped_file_size = ~0ull;
@@ -716,7 +718,9 @@ Dso *load_library(const char *name, Dso *needed_by)
         unmap_module(&temp);
         return nullptr;
     }
-    *p = temp;
+    static_assert(sizeof(Dso) % 4 == 0);
+    for (size_t i = 0; i < sizeof(Dso) / 4; i++)
+        ((uint32_t *)p)[i] = ((const uint32_t *)&temp)[i];
     p->dev = st.dev;
     p->ino = st.ino;
     p->needed_by = needed_by;

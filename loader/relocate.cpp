@@ -11,6 +11,34 @@
 namespace vela {
 namespace {
 
+// Start-up relocation asks the same global questions many times (every
+// library refers to __cxa_finalize and to the weak names of its start
+// files, which nothing defines).  While the search list cannot change, the
+// answers are kept in a small table indexed by the name's hash.
+struct CachedLookup {
+    const char *name;
+    uint32_t hash;
+    bool need_definition;
+    SymbolHit hit;
+};
+constexpr unsigned kLookupCacheSize = 32;
+CachedLookup lookup_cache[kLookupCacheSize];
+
+SymbolHit global_lookup(const char *name, bool need_definition)
+{
+    uint32_t h = gnu_hash(name);
+    if (ld.runtime)
+        return find_symbol_hashed(ld.head, nullptr, name, h, need_definition);
+    CachedLookup &c = lookup_cache[h % kLookupCacheSize];
+    if (c.name && c.hash == h && c.need_definition == need_definition && str_eq(c.name, name))
+        return c.hit;
+    SymbolHit r = find_symbol_hashed(ld.head, nullptr, name, h, need_definition);
+    if (!r.sym)
+        r = lfs64_fallback(name);
+    c = {name, h, need_definition, r};
+    return r;
+}
+
 void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
 {
     unsigned char *base = dso->base;
@@ -67,11 +95,12 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
                               : find_symbol_before(ld.head, &ldso, name, type == kRelJmpSlot);
                     if (!def.sym)
                         def = {sym, dso};
-                } else {
-                    Dso *from = type == kRelCopy ? app.search_next : ld.head;
-                    def = find_symbol(from, name, type == kRelJmpSlot);
+                } else if (type == kRelCopy) {
+                    def = find_symbol(app.search_next, name, false);
                     if (!def.sym)
                         def = lfs64_fallback(name);
+                } else {
+                    def = global_lookup(name, type == kRelJmpSlot);
                 }
                 last_index = sym_index;
                 last_class = lookup_class;

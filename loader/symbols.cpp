@@ -88,7 +88,13 @@ uint32_t sysv_hash(const char *s)
 
 SymbolHit find_symbol_before(Dso *first, Dso *stop, const char *name, bool need_definition)
 {
-    uint32_t gh = gnu_hash(name), sh = 0;
+    return find_symbol_hashed(first, stop, name, gnu_hash(name), need_definition);
+}
+
+SymbolHit find_symbol_hashed(Dso *first, Dso *stop, const char *name, uint32_t gh,
+                             bool need_definition)
+{
+    uint32_t sh = 0;
     bool have_sh = false;
     for (Dso *p = first; p && p != stop; p = p->search_next) {
         const Elf32_Sym *s;
