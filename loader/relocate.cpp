@@ -4,6 +4,7 @@
 
 #include "loader/dso.h"
 #include "ppc32/reloc.h"
+#include "loader/relr.h"
 #include "runtime/syscall.h"
 #include "alloc/private.h"
 #include <errno.h>
@@ -170,24 +171,9 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
 
 } // namespace
 
-// DT_RELR: an even word is the offset of the next word to relocate; an
-// odd word is a bitmap whose bits 1 to 31 say which of the 31 words that
-// follow the last relocated word are relocated too.
 void process_relr(unsigned char *base, const size_t *relr, size_t size)
 {
-    size_t *next = nullptr;
-    for (; size >= 4; relr++, size -= 4) {
-        size_t w = *relr;
-        if (!(w & 1)) {
-            next = (size_t *)(base + w);
-            *next++ += (size_t)base;
-        } else {
-            for (unsigned i = 0; i < 31; i++)
-                if (w >> (i + 1) & 1)
-                    next[i] += (size_t)base;
-            next += 31;
-        }
-    }
+    apply_relr(base, relr, size);
 }
 
 void relocate_all(Dso *m)

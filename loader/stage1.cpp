@@ -8,6 +8,7 @@
 
 #include "loader/dso.h"
 #include "ppc32/reloc.h"
+#include "loader/relr.h"
 
 namespace vela {
 [[noreturn]] void loader_stage2(unsigned char *base, size_t *sp);
@@ -70,20 +71,6 @@ extern "C" __attribute__((visibility("hidden"), noreturn, used)) void dlstart_c(
     for (; n; n--, rela += 3)
         if ((rela[1] & 0xff) == kRelRelative)
             *(size_t *)(base + rela[0]) = (size_t)base + rela[2];
-    // DT_RELR, decoded in place (process_relr is not callable yet).
-    size_t *next = nullptr;
-    const size_t *relr = (const size_t *)(base + dyn[DT_RELR]);
-    for (size_t n = dyn[DT_RELRSZ] / 4; n; n--, relr++) {
-        size_t w = *relr;
-        if (!(w & 1)) {
-            next = (size_t *)(base + w);
-            *next++ += (size_t)base;
-        } else {
-            for (unsigned i = 0; i < 31; i++)
-                if (w >> (i + 1) & 1)
-                    next[i] += (size_t)base;
-            next += 31;
-        }
-    }
+    apply_relr(base, (const size_t *)(base + dyn[DT_RELR]), dyn[DT_RELRSZ]);
     loader_stage2(base, sp);
 }
