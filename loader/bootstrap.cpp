@@ -253,7 +253,7 @@ void add_vdso(size_t image)
 
 // The initial thread's final TLS area, now that the images hold relocated
 // values: the built-in area when the layout fits, else a zeroed allocation.
-void final_tls_area(const char *argv0, void *allocated)
+void final_tls_area(void *allocated)
 {
     Thread *old = self();
     if (!allocated) {
@@ -265,7 +265,6 @@ void final_tls_area(const char *argv0, void *allocated)
             crash();
         return;
     }
-    (void)argv0;
     Thread *td = build_tls_area(allocated);
     td->errno_value = old->errno_value;
     if (install_thread_pointer(td))
@@ -372,7 +371,7 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
         sys(__NR_close, fd);
         ldso.name = loader;
         app.name = (char *)path;
-        entry = (uintptr_t)app.base + ((const Elf32_Ehdr *)app.map)->e_entry;
+        entry = (uintptr_t)app.base + app.entry;
         if (ld.list_mode) {
             for (int k = 0; k < app.phnum; k++) {
                 auto *ph = (const ProgramHeader *)((const char *)app.phdr + k * app.phentsize);
@@ -435,7 +434,7 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
     if (app.next)
         relocate_all(app.next);
     relocate_all(&app);
-    final_tls_area(argv[0], area);
+    final_tls_area(area);
 
     if (ld.startup_failed)
         leave(127);

@@ -70,6 +70,8 @@ struct Dso {
     // For libraries the loader mapped: the number of symbols, checked
     // against the relocations' symbol indices.
     size_t symbol_count;
+    // The file's entry point (e_entry, unrelocated), recorded by map_file.
+    size_t entry;
 };
 
 static_assert(offsetof(Dso, base) == 0 && offsetof(Dso, name) == 4 &&

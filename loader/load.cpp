@@ -441,6 +441,7 @@ unsigned char *map_file(int fd, Dso *p)
         errno = ENOEXEC;
         return nullptr;
     }
+    p->entry = eh->e_entry;
     size_t phsize = (size_t)eh->e_phentsize * eh->e_phnum;
     unsigned char *headers;
     void *allocated = nullptr;
