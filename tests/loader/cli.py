@@ -297,6 +297,31 @@ for k in range(nb):
     data[h + 8 + 4 * k: h + 12 + 4 * k] = (0x10000).to_bytes(4, "big")
 broken_case("System V hash bucket outside the symbol table", bytes(data))
 
-print("secure mode (LD_ variables ignored for set-user-id programs): not run, "
-      "qemu-user cannot run a set-user-id program")
+# --- secure mode ---------------------------------------------------------
+# qemu-user derives the guest's AT_UID and AT_EUID from its own ids, so a
+# qemu started with an effective user id different from the real one runs
+# the guest as a set-user-id program would run.
+def run_as_other_euid(args, env):
+    e = {"PATH": "/usr/bin:/bin", "LANG": "C"}
+    guest = []
+    for k, v in env.items():
+        guest += ["-E", f"{k}={v}"]
+    r = subprocess.run([QEMU, "-L", SYSROOT] + guest + args, capture_output=True, env=e,
+                       timeout=60, cwd="/", preexec_fn=lambda: os.setresuid(0, 65534, 0))
+    return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
+
+
+if os.getuid() == 0:
+    expect("secure mode ignores LD_LIBRARY_PATH",
+           run_as_other_euid([plain], {"LD_LIBRARY_PATH": lib}), 127,
+           err_has=["Error loading shared library libvalue.so"])
+    expect("secure mode ignores LD_PRELOAD",
+           run_as_other_euid([listed], {"LD_PRELOAD": other + "/libpre.so"}), 0, "1\n", "")
+    expect("secure mode does not expand the program's $ORIGIN",
+           run_as_other_euid([os.path.join(origin_dir, "prog_RUNPATH")], {}), 127,
+           err_has=["Error loading shared library libvalue.so"])
+    expect("the same program outside secure mode", run([listed], {"LD_PRELOAD": other + "/libpre.so"}),
+           0, "3\n", "")
+else:
+    print("secure mode: not run, changing the effective user id needs root")
 sys.exit(1 if failures else 0)
