@@ -210,6 +210,18 @@ rc, so, se = run([LIBC, "--list", p])
 expect("list mode with missing libraries: 127", (rc, addresses(so), se), 127,
        err_has=["Error loading shared library libgone1.so"])
 
+cc(os.path.join(bad, "liblfs_miss.so"), "lfs_miss.c", "-shared", "-fPIC")
+expect("a 64 name outside the large-file list stays unresolved",
+       run([LIBC, "--preload", os.path.join(bad, "liblfs_miss.so"), PROG]), 127, "",
+       f"Error relocating {bad}/liblfs_miss.so: getpid64: symbol not found\n")
+rc, so, se = run([LDD, os.path.join(lib, "libvalue.so")])
+expect("ldd of a library without dependencies: the loader alone", (rc, addresses(so), se), 0,
+       f"\t{LDD} (ADDR)\n", "")
+static = cc(os.path.join(WORK, "static_prog"), "show_value.c", "-static", "-x", "none",
+            os.path.join(FIX, "value.c"))
+expect("ldd of a static program", run([LDD, static]), 1, "",
+       f"{LDD}: {static}: Not a valid dynamic program\n")
+
 good = open(os.path.join(lib, "libvalue.so"), "rb").read()
 broken = os.path.join(WORK, "broken")
 os.makedirs(broken)
