@@ -214,6 +214,13 @@ cc(os.path.join(bad, "liblfs_miss.so"), "lfs_miss.c", "-shared", "-fPIC")
 expect("a 64 name outside the large-file list stays unresolved",
        run([LIBC, "--preload", os.path.join(bad, "liblfs_miss.so"), PROG]), 127, "",
        f"Error relocating {bad}/liblfs_miss.so: getpid64: symbol not found\n")
+textrel = cc(os.path.join(bad, "libtextrel.so"), "textrel.c", "-shared", "-fno-pic",
+             "-Wl,-z,notext")
+rc, so, se = run([LIBC, "--preload", textrel, PROG])
+expect("a library with text relocations of unsupported types",
+       (rc, so, "".join(sorted(set(se.splitlines(True))))), 127, "",
+       f"Error relocating {textrel}: unsupported relocation type 4\n"
+       f"Error relocating {textrel}: unsupported relocation type 6\n")
 rc, so, se = run([LDD, os.path.join(lib, "libvalue.so")])
 expect("ldd of a library without dependencies: the loader alone", (rc, addresses(so), se), 0,
        f"\t{LDD} (ADDR)\n", "")
