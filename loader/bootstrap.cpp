@@ -16,7 +16,6 @@ namespace vela {
 [[noreturn]] void loader_stage2(unsigned char *base, size_t *sp);
 extern "C" [[noreturn]] void enter_program(size_t *sp, uintptr_t entry);
 
-
 Loader ld;
 Dso ldso, app, vdso;
 DebugRecord debug_record;
@@ -28,7 +27,7 @@ namespace {
 char own_name[] = "libc.so";
 char vdso_name[] = "";
 char vdso_shortname[] = "linux-gate.so.1";
-Dso *builtin_deps[2];
+Dso *no_deps[1];  // the empty dependency list of this library and the vDSO
 // Built at configuration time; shown by the usage text.
 #ifndef VELA_VERSION
 #define VELA_VERSION "0.1"
@@ -43,10 +42,8 @@ size_t *aux_vector(size_t *sp)
     return p + 1;
 }
 
-
 size_t page_round_down(size_t x) { return x & -libc.page_size; }
 size_t page_round_up(size_t x) { return (x + libc.page_size - 1) & -libc.page_size; }
-
 
 } // namespace
 
@@ -154,10 +151,34 @@ namespace {
     leave(1);
 }
 
+// The options that take a value, in the order of the Option values.
+constexpr char kValueOptions[] = "library-path\0preload\0argv0\0";
+enum Option { kLibraryPath, kPreload, kArgv0, kNoOption };
+
+// The option named by `opt` (the text after the two dashes), with *value
+// pointing after its '=' or at nothing when the value is the next
+// argument; kNoOption for any other word.
+Option value_option(const char *opt, const char **value)
+{
+    int k = 0;
+    for (const char *w = kValueOptions; *w; w += str_len(w) + 1, k++) {
+        size_t n = str_len(w);
+        size_t j = 0;
+        while (j < n && opt[j] == w[j])
+            j++;
+        if (j < n || (opt[n] && opt[n] != '='))
+            continue;
+        *value = opt[n] ? opt + n + 1 : nullptr;
+        return (Option)k;
+    }
+    return kNoOption;
+}
+
 // The loader-mode options: "--list", "--library-path DIRS", "--preload
 // LIBS", "--argv0 NAME" (the last three also as "--word=value"), "--" to
-// end them.  Returns the index of the program's path, or 0 when the
-// command line asks for the usage text.
+// end them.  Each consumed argument is overwritten with an invalid
+// pointer.  Returns the index of the program's path, or 0 when the command
+// line asks for the usage text.
 int parse_options(char **argv, int argc, const char **argv0)
 {
     int i = 1;
@@ -170,34 +191,19 @@ int parse_options(char **argv, int argc, const char **argv0)
             ld.list_mode = 1;
             continue;
         }
-        static constexpr const char *kWithValue[] = {"library-path", "preload", "argv0"};
-        int which = -1;
-        const char *value = nullptr;
-        for (int k = 0; k < 3 && which < 0; k++) {
-            const char *w = kWithValue[k];
-            size_t n = str_len(w);
-            size_t j = 0;
-            while (j < n && opt[j] == w[j])
-                j++;
-            if (j < n)
-                continue;
-            if (opt[n] == '=') {
-                value = opt + n + 1;
-            } else if (!opt[n]) {
-                if (i >= argc)
-                    return 0;
-                value = argv[i];
-                argv[i++] = (char *)-1;
-            } else {
-                return 0;
-            }
-            which = k;
-        }
-        if (which < 0)
+        const char *value;
+        Option o = value_option(opt, &value);
+        if (o == kNoOption)
             return 0;
-        if (which == 0)
+        if (!value) {
+            if (i >= argc)
+                return 0;
+            value = argv[i];
+            argv[i++] = (char *)-1;
+        }
+        if (o == kLibraryPath)
             ld.env_path = value;
-        else if (which == 1)
+        else if (o == kPreload)
             ld.preload_list = value;
         else
             *argv0 = value;
@@ -243,7 +249,7 @@ void add_vdso(size_t image)
         return;
     vdso.name = vdso_name;
     vdso.shortname = vdso_shortname;
-    vdso.deps = builtin_deps + 1;  // empty
+    vdso.deps = no_deps;
     vdso.relocated = 1;
     decode_dynamic(&vdso);
     append_module(&vdso);
@@ -344,6 +350,10 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
         const char *execfn = (const char *)aux[kAtExecfn];
         app.name = (char *)(execfn && !has_prefix(execfn, "/proc/") ? execfn : argv[0]);
         scan_kernel_mapped(&app);
+        if (!app.dynamic) {
+            print_to(2, "%s: %s: Not a valid dynamic program\n", ldso.name, app.name);
+            leave(127);
+        }
         entry = aux[kAtEntry];
     } else {
         // Run as a command: map the program named on the command line.
@@ -401,7 +411,7 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
     donate_unused(&app);
     donate_unused(&ldso);
 
-    ldso.deps = builtin_deps + 1;
+    ldso.deps = no_deps;
     if (ld.preload_list)
         load_preloads(ld.preload_list);
     load_dependencies(&app);
