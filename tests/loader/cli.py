@@ -116,6 +116,17 @@ rc, so, se = run([LDD, listed])
 expect("ldd lists the same", (rc, addresses(so), se), 0, addresses(want), "")
 expect("program runs", run([listed]), 0, "1\n", "")
 
+# Constructors run dependencies first; a dependency cycle is broken where
+# the walk meets a module again.
+cyc = os.path.join(WORK, "cycle")
+cc(os.path.join(cyc, "libcy.so"), "cycle.c", "-shared", "-fPIC", "-DLETTER=\"y\"", "-DLETTER_FN=cy")
+cc(os.path.join(cyc, "libcx.so"), "cycle.c", "-shared", "-fPIC", "-DLETTER=\"x\"", "-DLETTER_FN=cx",
+   "-Wl,--no-as-needed", "-L" + cyc, "-lcy")
+cc(os.path.join(cyc, "libcy.so"), "cycle.c", "-shared", "-fPIC", "-DLETTER=\"y\"", "-DLETTER_FN=cy",
+   "-Wl,--no-as-needed", "-L" + cyc, "-lcx")
+p = cc(os.path.join(cyc, "show_cycle"), "show_cycle.c", "-L" + cyc, "-lcx", "-Wl,-rpath," + cyc)
+expect("constructors of a dependency cycle", run([p]), 0, "yxp\n", "")
+
 # --- library search ------------------------------------------------------
 plain = cc(os.path.join(WORK, "plain"), "show_value.c", "-L" + lib, "-lvalue")
 expect("not found without a path: 127",
