@@ -558,8 +558,6 @@ unsigned char *map_file(int fd, Dso *p)
                                 ph->offset & -page());
             if (is_error(m))
                 return fail((int)-m);
-        } else if (first == lo && prot != lo_prot) {
-            // cannot happen: lo_prot is this segment's protection
         }
         if (ph->memsz > ph->filesz && (ph->flags & PF_W)) {
             unsigned char *brk = base + ph->vaddr + ph->filesz;

@@ -70,7 +70,7 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         else if (type == kRelGlobDat || type == kRelJmpSlot || type == kRelCopy)
             addend = 0;
         else
-            addend = *target;
+            mem_copy(&addend, target, sizeof addend);  // R_PPC_UADDR32 may be unaligned
 
         const Elf32_Sym *sym = nullptr;
         const char *name = "";
