@@ -52,6 +52,13 @@
 # define __VELA_LFS64 1
 #endif
 
+/* Interfaces that need long long (C99 and later, C++, or a compiler not
+ * held to strict C90) */
+#if defined(__cplusplus) || !defined(__STRICT_ANSI__) || \
+    (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+# define __VELA_HAVE_LLONG 1
+#endif
+
 #ifdef __cplusplus
 # define __VELA_BEGIN_DECLS extern "C" {
 # define __VELA_END_DECLS }

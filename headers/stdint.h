@@ -4,11 +4,11 @@
 typedef signed char        int8_t;
 typedef short              int16_t;
 typedef int                int32_t;
-typedef long long          int64_t;
+__extension__ typedef long long          int64_t;
 typedef unsigned char      uint8_t;
 typedef unsigned short     uint16_t;
 typedef unsigned int       uint32_t;
-typedef unsigned long long uint64_t;
+__extension__ typedef unsigned long long uint64_t;
 
 typedef int8_t   int_least8_t;
 typedef int16_t  int_least16_t;
@@ -30,8 +30,8 @@ typedef uint64_t uint_fast64_t;
 
 typedef int                intptr_t;
 typedef unsigned int       uintptr_t;
-typedef long long          intmax_t;
-typedef unsigned long long uintmax_t;
+__extension__ typedef long long          intmax_t;
+__extension__ typedef unsigned long long uintmax_t;
 
 #define INT8_MIN   (-1-0x7f)
 #define INT16_MIN  (-1-0x7fff)

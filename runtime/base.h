@@ -11,7 +11,9 @@
 #include <stdint.h>
 
 #define VELA_EXPORT extern "C" __attribute__((visibility("default")))
-// For exported objects, defined inside an extern "C" block.
+// For exported objects, defined inside an extern "C" block.  A const
+// object needs a separate `extern VELA_PUBLIC` declaration before its
+// definition: on the definition alone gcc ignores the attribute.
 #define VELA_PUBLIC __attribute__((visibility("default")))
 // A further exported name for the same definition: VELA_ALIAS(getenv, __getenv).
 #define VELA_ALIAS(target, name) \

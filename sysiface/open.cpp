@@ -35,5 +35,3 @@ VELA_EXPORT int openat(int dir, const char *path, int flags, ...)
     va_end(ap);
     return (int)r;
 }
-VELA_ALIAS(open, open64);
-VELA_ALIAS(openat, openat64);
