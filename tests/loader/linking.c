@@ -13,7 +13,7 @@
  * vela-test: build-lib=fixtures/b.c:libb.so:-ld -Wl,--hash-style=sysv
  * vela-test: build-lib=fixtures/versioned.c:libversioned.so:-Wl,--version-script=fixtures/versioned.map
  * vela-test: cflags=-no-pie -fno-pie
- * vela-test: ldflags=-Wl,-rpath,@LIBS@ -la -lb -lbase -lversioned
+ * vela-test: ldflags=-Wl,-rpath,@LIBS@ -Wl,--allow-shlib-undefined -la -lb -lbase -lversioned
  * vela-test: expect-stdout=linking.out
  */
 #include "check.h"
