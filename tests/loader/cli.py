@@ -133,6 +133,16 @@ expect("not found without a path: 127",
        run([plain]), 127, "",
        f"Error loading shared library libvalue.so: No such file or directory (needed by {plain})\n"
        f"Error relocating {plain}: value: symbol not found\n")
+# Started through /proc/self/fd, the kernel's AT_EXECFN names no file the
+# user would recognise: the program is named by argv[0] instead.
+fd = os.open(plain, os.O_RDONLY)
+r = subprocess.run([QEMU, "-L", SYSROOT, "-0", "NAME", f"/proc/self/fd/{fd}"], pass_fds=[fd],
+                   capture_output=True, timeout=60, cwd=WORK)
+os.close(fd)
+expect("a program run from /proc is named by argv[0]",
+       (r.returncode, r.stdout.decode(), r.stderr.decode()), 127, "",
+       "Error loading shared library libvalue.so: No such file or directory (needed by NAME)\n"
+       "Error relocating NAME: value: symbol not found\n")
 expect("LD_LIBRARY_PATH", run([plain], {"LD_LIBRARY_PATH": "/nowhere:" + lib}), 0, "1\n", "")
 expect("LD_LIBRARY_PATH with newlines", run([plain], {"LD_LIBRARY_PATH": "/nowhere\n" + lib}), 0,
        "1\n", "")
