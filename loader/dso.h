@@ -115,7 +115,7 @@ extern Dso app;    // the program
 extern Dso vdso;
 extern DebugRecord debug_record;
 
-// Part 3.2's flags: the program (or a preloaded library) defines malloc /
+// Set when the program (or a preloaded library) defines malloc /
 // aligned_alloc itself.
 extern bool malloc_replaced;
 extern bool aligned_alloc_replaced;
