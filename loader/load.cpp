@@ -153,6 +153,8 @@ const char *module_search_path(Dso *p, bool *hard)
     } else {
         origin = p->name;
     }
+    // The text before the last '/' ("" for a file in the root directory,
+    // so that "$ORIGIN/x" becomes "/x"), or "." for a name without one.
     ol = 0;
     for (size_t i = 0; origin[i]; i++)
         if (origin[i] == '/')
@@ -160,8 +162,6 @@ const char *module_search_path(Dso *p, bool *hard)
     if (ol == 0 && origin[0] != '/') {
         origin = ".";
         ol = 1;
-    } else if (ol == 0) {
-        ol = 0;  // the root directory: "$ORIGIN/x" becomes "/x"
     }
     if (libc.secure && origin[0] != '/')
         return nullptr;
