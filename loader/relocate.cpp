@@ -14,8 +14,9 @@ namespace {
 
 // Start-up relocation asks the same global questions many times (every
 // library refers to __cxa_finalize and to the weak names of its start
-// files, which nothing defines).  While the search list cannot change, the
-// answers are kept in a small table indexed by the name's hash.
+// files, which nothing defines).  While the search list cannot change (from
+// the start of stage 3's relocation to run-time mode), the answers are kept
+// in a small table indexed by the name's hash.
 struct CachedLookup {
     const char *name;
     uint32_t hash;
@@ -28,7 +29,8 @@ CachedLookup lookup_cache[kLookupCacheSize];
 SymbolHit global_lookup(const char *name, bool need_definition)
 {
     uint32_t h = gnu_hash(name);
-    if (ld.runtime)
+    // Only stage 3's answers are kept: stage 2 searches this library alone.
+    if (ld.runtime || ld.head == &ldso)
         return find_symbol_hashed(ld.head, nullptr, name, h, need_definition);
     CachedLookup &c = lookup_cache[h % kLookupCacheSize];
     if (c.name && c.hash == h && c.need_definition == need_definition && str_eq(c.name, name))
