@@ -161,6 +161,10 @@ expect("LD_PRELOAD list with a missing entry",
        0, "3\n", "")
 expect("--preload", run([LIBC, "--library-path", lib, "--preload=" + other + "/libpre.so", plain]),
        0, "3\n", "")
+rc, so, se = run([LIBC, "--list", "--library-path", lib, "--preload", lib + "/libvalue.so", plain])
+expect("one file opened by path and found by name is one module", (rc, addresses(so), se), 0,
+       addresses(f"\t/lib/ld-vela-powerpc.so.1 (ADDR)\n\t{lib}/libvalue.so => {lib}/libvalue.so (ADDR)\n"
+                 f"\tlibc.so => /lib/ld-vela-powerpc.so.1 (ADDR)\n"), "")
 expect("a second copy of the C library is this one",
        run([plain], {"LD_LIBRARY_PATH": lib, "LD_PRELOAD": LIBC}), 0, "1\n", "")
 
