@@ -19,9 +19,10 @@ __attribute__((always_inline)) inline void apply_relr(unsigned char *base, const
             next = (size_t *)(base + w);
             *next++ += (size_t)base;
         } else {
-            for (unsigned i = 0; i < 31; i++)
-                if (w >> (i + 1) & 1)
-                    next[i] += (size_t)base;
+            size_t *q = next;
+            for (w >>= 1; w; w >>= 1, q++)
+                if (w & 1)
+                    *q += (size_t)base;
             next += 31;
         }
     }
