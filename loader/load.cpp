@@ -346,12 +346,11 @@ bool find_dyn(const size_t *dynamic, size_t tag, size_t *value)
 }
 
 // One pass over the dynamic section: tags below kDynSlots go into the
-// record's table, the few larger ones the loader uses are picked out.
+// record's table, the few larger ones the loader uses are picked out.  The
+// record is fresh (all zero), as every record is when it is decoded.
 void decode_dynamic(Dso *p)
 {
     size_t *dyn = p->dyn;
-    for (unsigned i = 0; i < kDynSlots; i++)
-        dyn[i] = 0;
     for (const size_t *d = p->dynamic; d[0]; d += 2) {
         size_t tag = d[0];
         if (tag < kDynSlots)

@@ -46,6 +46,10 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
 {
     unsigned char *base = dso->base;
     bool own = dso == &ldso;
+    // The program and this library are what the kernel was asked to run; a
+    // library's table is checked, so that a corrupt one cannot write
+    // outside the library or read past its symbol table.
+    bool checked = !dso->mapped_by_kernel && dso != &vdso;
     // Consecutive relocations often name the same symbol (every GOT and
     // data word that holds one address): one lookup serves them all.
     size_t last_index = 0;
@@ -57,13 +61,13 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         if (type == kRelNone || (own && type == kRelRelative))
             continue;
         auto *target = (size_t *)(base + rel[0]);
-        // The program and this library are what the kernel was asked to
-        // run; a library's table is checked, so that a corrupt one cannot
-        // write outside the library or read past its symbol table.
-        if (!dso->mapped_by_kernel && dso != &vdso &&
-            ((size_t)((unsigned char *)target - dso->map) > dso->map_len - 4 ||
-             (sym_index && sym_index >= dso->symbol_count))) {
+        if (checked && ((size_t)((unsigned char *)target - dso->map) > dso->map_len - 4 ||
+                        (sym_index && sym_index >= dso->symbol_count))) {
             report("Error relocating %s: corrupt relocation table", dso->name);
+            continue;
+        }
+        if (type == kRelRelative && stride == 3) {  // the common case, without a symbol
+            *target = (size_t)base + rel[2];
             continue;
         }
         size_t addend;
