@@ -322,9 +322,6 @@ bool tables_sound(Dso *p)
     }
     if (!p->gnu_hash && !p->sysv_hash)
         count = max_symbols;
-    for (size_t i = 0; i < count; i++)
-        if (p->symtab[i].st_name >= strsz)
-            return false;
     p->symbol_count = count;
     return true;
 }

@@ -62,7 +62,8 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
             continue;
         auto *target = (size_t *)(base + rel[0]);
         if (checked && ((size_t)((unsigned char *)target - dso->map) > dso->map_len - 4 ||
-                        (sym_index && sym_index >= dso->symbol_count))) {
+                        (sym_index && (sym_index >= dso->symbol_count ||
+                                       dso->symtab[sym_index].st_name >= dso->dyn[DT_STRSZ])))) {
             report("Error relocating %s: corrupt relocation table", dso->name);
             continue;
         }

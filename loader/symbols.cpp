@@ -14,6 +14,14 @@ bool hidden_version(const Dso *p, size_t i)
     return p->versym && (p->versym[i] & kVersymHidden);
 }
 
+// Symbol i is named `name`; a name offset outside the string table (a
+// corrupt library) names nothing.
+bool name_is(const Dso *p, size_t i, const char *name)
+{
+    size_t offset = p->symtab[i].st_name;
+    return offset < p->dyn[DT_STRSZ] && str_eq(name, p->strtab + offset);
+}
+
 const Elf32_Sym *lookup_gnu(const Dso *p, const char *name, uint32_t h)
 {
     const uint32_t *t = p->gnu_hash;
@@ -29,8 +37,7 @@ const Elf32_Sym *lookup_gnu(const Dso *p, const char *name, uint32_t h)
     if (i < symoffset)
         return nullptr;
     for (const uint32_t *hv = chain + (i - symoffset);; hv++, i++) {
-        if (((*hv ^ h) >> 1) == 0 && !hidden_version(p, i) &&
-            str_eq(name, p->strtab + p->symtab[i].st_name))
+        if (((*hv ^ h) >> 1) == 0 && !hidden_version(p, i) && name_is(p, i, name))
             return p->symtab + i;
         if (*hv & 1)
             return nullptr;
@@ -47,7 +54,7 @@ const Elf32_Sym *lookup_sysv(const Dso *p, const char *name, uint32_t h)
     for (uint32_t i = t[2 + h % nbuckets]; i; i = chain[i]) {
         if (i >= t[1])  // a chain leaving the symbol table: a corrupt table
             return nullptr;
-        if (!hidden_version(p, i) && str_eq(name, p->strtab + p->symtab[i].st_name))
+        if (!hidden_version(p, i) && name_is(p, i, name))
             return p->symtab + i;
     }
     return nullptr;

@@ -329,6 +329,20 @@ with open(os.path.join(broken, "libvalue.so"), "wb") as f:
 expect("relocation outside the library", run([plain], {"LD_LIBRARY_PATH": broken}), 127, "",
        f"Error relocating {broken}/libvalue.so: corrupt relocation table\n")
 
+data = bytearray(good)
+symtab, strtab = vaddr_to_offset(loads, tags[6]), vaddr_to_offset(loads, tags[5])
+for k in range(1, 64):
+    e = symtab + 16 * k
+    name_off = int.from_bytes(data[e:e + 4], "big")
+    if data[strtab + name_off: strtab + name_off + 6] == b"value\0":
+        data[e:e + 4] = (0x7ffffff0).to_bytes(4, "big")
+        break
+with open(os.path.join(broken, "libvalue.so"), "wb") as f:
+    f.write(bytes(data))
+expect("a symbol whose name lies outside the string table names nothing",
+       run([plain], {"LD_LIBRARY_PATH": broken}), 127, "",
+       f"Error relocating {plain}: value: symbol not found\n")
+
 sysv = os.path.join(WORK, "sysv")
 cc(os.path.join(sysv, "libvalue.so"), "value.c", "-shared", "-fPIC", "-Wl,--hash-style=sysv")
 sgood = open(os.path.join(sysv, "libvalue.so"), "rb").read()
