@@ -19,7 +19,6 @@ extern "C" [[noreturn]] void enter_program(size_t *sp, uintptr_t entry);
 Loader ld;
 Dso ldso, app, vdso;
 DebugRecord debug_record;
-bool malloc_replaced, aligned_alloc_replaced;
 size_t program_stack_request;
 
 namespace {

@@ -7,6 +7,7 @@
 #include "runtime/base.h"
 #include "runtime/auxv.h"
 #include "threading/descriptor.h"
+#include "alloc/private.h"
 #include <elf.h>
 
 extern "C" {
@@ -115,18 +116,11 @@ extern Dso app;    // the program
 extern Dso vdso;
 extern DebugRecord debug_record;
 
-// Set when the program (or a preloaded library) defines malloc /
-// aligned_alloc itself.
-extern bool malloc_replaced;
-extern bool aligned_alloc_replaced;
 // A program's PT_GNU_STACK request (0 if none), at most 8 MiB: thread
 // creation raises its default stack size to it.
 extern size_t program_stack_request;
 constexpr size_t kMaxStackRequest = 8388608;
 
-// The allocator takes the unused ends of writable pages (the real
-// allocator provides it; weak so that the loader links with or without it).
-void malloc_donate(char *start, char *end) __attribute__((weak));
 
 // Decoding.
 bool find_dyn(const size_t *dynamic, size_t tag, size_t *value);

@@ -395,8 +395,6 @@ void append_module(Dso *p)
 
 void donate_unused(const Dso *p)
 {
-    if (!malloc_donate)
-        return;
     for (int i = 0; i < p->phnum; i++) {
         auto *ph = (const ProgramHeader *)((const char *)p->phdr + i * p->phentsize);
         if (ph->type != PT_LOAD || (ph->flags & (PF_R | PF_W)) != (PF_R | PF_W))
