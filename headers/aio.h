@@ -7,7 +7,7 @@
 
 #include <features.h>
 #include <bits/types.h>
-#include <signal.h>
+#include <bits/sigevent.h>
 #include <time.h>
 
 __VELA_BEGIN_DECLS
@@ -51,12 +51,11 @@ int aio_write(struct aiocb *);
 int aio_error(const struct aiocb *);
 ssize_t aio_return(struct aiocb *);
 int aio_cancel(int, struct aiocb *);
-int aio_suspend(const struct aiocb *const[], int, const struct timespec *);
+int __VELA_TIME64(aio_suspend, __aio_suspend_time64, (const struct aiocb *const[], int, const struct timespec *));
 int aio_fsync(int, struct aiocb *);
-int lio_listio(int, struct aiocb *__VELA_RESTRICT const[__VELA_RESTRICT], int,
-               struct sigevent *__VELA_RESTRICT);
+int lio_listio(int, struct aiocb *const[], int, struct sigevent *__VELA_RESTRICT);
 
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define aiocb64 aiocb
 # define aio_read64 aio_read
 # define aio_write64 aio_write

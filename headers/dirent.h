@@ -53,7 +53,7 @@ int getdents(int, struct dirent *, __SIZE_TYPE__);
 #if defined(_GNU_SOURCE)
 int versionsort(const struct dirent **, const struct dirent **);
 #endif
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define dirent64 dirent
 # define readdir64 readdir
 # define readdir64_r readdir_r

@@ -109,7 +109,7 @@ struct f_owner_ex {
 	pid_t pid;
 };
 #endif
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define F_GETLK64  F_GETLK
 # define F_SETLK64  F_SETLK
 # define F_SETLKW64 F_SETLKW
@@ -132,7 +132,7 @@ struct flock {
 	off_t l_len;
 	pid_t l_pid;
 };
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define flock64 flock
 #endif
 
@@ -235,13 +235,15 @@ int open_by_handle_at(int, struct file_handle *, int);
 #endif
 
 #ifdef __VELA_LFS64
+#include <bits/types64.h>
+#endif
+#ifdef __VELA_LFS64_NAMES
 # define open64 open
 # define openat64 openat
 # define creat64 creat
 # define posix_fadvise64 posix_fadvise
 # define posix_fallocate64 posix_fallocate
 # define fallocate64 fallocate
-# define off64_t off_t
 #endif
 
 __VELA_END_DECLS

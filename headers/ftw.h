@@ -26,7 +26,7 @@ struct FTW {
 
 int ftw(const char *, int (*)(const char *, const struct stat *, int), int);
 int nftw(const char *, int (*)(const char *, const struct stat *, int, struct FTW *), int, int);
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define ftw64 ftw
 # define nftw64 nftw
 #endif

@@ -38,10 +38,10 @@ typedef struct {
 int glob(const char *__VELA_RESTRICT, int, int (*)(const char *, int), glob_t *__VELA_RESTRICT);
 void globfree(glob_t *);
 
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define glob64 glob
 # define globfree64 globfree
-# define glob64_t glob_t
+typedef glob_t glob64_t;
 #endif
 
 __VELA_END_DECLS

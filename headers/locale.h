@@ -57,7 +57,8 @@ struct lconv *localeconv(void);
 #define LC_COLLATE_MASK  (1 << LC_COLLATE)
 #define LC_MONETARY_MASK (1 << LC_MONETARY)
 #define LC_MESSAGES_MASK (1 << LC_MESSAGES)
-#define LC_ALL_MASK      0x7fffffff
+#define LC_ALL_MASK      (LC_CTYPE_MASK | LC_NUMERIC_MASK | LC_TIME_MASK | \
+                          LC_COLLATE_MASK | LC_MONETARY_MASK | LC_MESSAGES_MASK)
 #define LC_GLOBAL_LOCALE ((locale_t)-1)
 
 locale_t duplocale(locale_t);

@@ -25,7 +25,7 @@ struct mq_attr {
 	long mq_maxmsg;
 	long mq_msgsize;
 	long mq_curmsgs;
-	long __unused[4];
+	long __reserved[4];
 };
 
 struct sigevent;
@@ -36,9 +36,9 @@ mqd_t mq_open(const char *, int, ...);
 ssize_t mq_receive(mqd_t, char *, size_t, unsigned *);
 int mq_send(mqd_t, const char *, size_t, unsigned);
 int mq_setattr(mqd_t, const struct mq_attr *__VELA_RESTRICT, struct mq_attr *__VELA_RESTRICT);
-ssize_t mq_timedreceive(mqd_t, char *__VELA_RESTRICT, size_t, unsigned *__VELA_RESTRICT,
-                        const struct timespec *__VELA_RESTRICT);
-int mq_timedsend(mqd_t, const char *, size_t, unsigned, const struct timespec *);
+ssize_t __VELA_TIME64(mq_timedreceive, __mq_timedreceive_time64, (mqd_t, char *__VELA_RESTRICT, size_t, unsigned *__VELA_RESTRICT,
+                        const struct timespec *__VELA_RESTRICT));
+int __VELA_TIME64(mq_timedsend, __mq_timedsend_time64, (mqd_t, const char *, size_t, unsigned, const struct timespec *));
 int mq_unlink(const char *);
 
 __VELA_END_DECLS

@@ -33,7 +33,7 @@ int poll(struct pollfd *, nfds_t, int);
 #if defined(_GNU_SOURCE)
 #include <bits/timespec.h>
 #include <bits/sigset.h>
-int ppoll(struct pollfd *, nfds_t, const struct timespec *, const sigset_t *);
+int __VELA_TIME64(ppoll, __ppoll_time64, (struct pollfd *, nfds_t, const struct timespec *, const sigset_t *));
 #endif
 
 __VELA_END_DECLS

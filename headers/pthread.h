@@ -88,7 +88,7 @@ int pthread_mutex_init(pthread_mutex_t *__VELA_RESTRICT, const pthread_mutexattr
 int pthread_mutex_lock(pthread_mutex_t *);
 int pthread_mutex_unlock(pthread_mutex_t *);
 int pthread_mutex_trylock(pthread_mutex_t *);
-int pthread_mutex_timedlock(pthread_mutex_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(pthread_mutex_timedlock, __pthread_mutex_timedlock_time64, (pthread_mutex_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT));
 int pthread_mutex_destroy(pthread_mutex_t *);
 int pthread_mutex_consistent(pthread_mutex_t *);
 int pthread_mutex_getprioceiling(const pthread_mutex_t *__VELA_RESTRICT, int *__VELA_RESTRICT);
@@ -97,8 +97,8 @@ int pthread_mutex_setprioceiling(pthread_mutex_t *__VELA_RESTRICT, int, int *__V
 int pthread_cond_init(pthread_cond_t *__VELA_RESTRICT, const pthread_condattr_t *__VELA_RESTRICT);
 int pthread_cond_destroy(pthread_cond_t *);
 int pthread_cond_wait(pthread_cond_t *__VELA_RESTRICT, pthread_mutex_t *__VELA_RESTRICT);
-int pthread_cond_timedwait(pthread_cond_t *__VELA_RESTRICT, pthread_mutex_t *__VELA_RESTRICT,
-                           const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(pthread_cond_timedwait, __pthread_cond_timedwait_time64, (pthread_cond_t *__VELA_RESTRICT, pthread_mutex_t *__VELA_RESTRICT,
+                           const struct timespec *__VELA_RESTRICT));
 int pthread_cond_broadcast(pthread_cond_t *);
 int pthread_cond_signal(pthread_cond_t *);
 
@@ -106,10 +106,10 @@ int pthread_rwlock_init(pthread_rwlock_t *__VELA_RESTRICT, const pthread_rwlocka
 int pthread_rwlock_destroy(pthread_rwlock_t *);
 int pthread_rwlock_rdlock(pthread_rwlock_t *);
 int pthread_rwlock_tryrdlock(pthread_rwlock_t *);
-int pthread_rwlock_timedrdlock(pthread_rwlock_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(pthread_rwlock_timedrdlock, __pthread_rwlock_timedrdlock_time64, (pthread_rwlock_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT));
 int pthread_rwlock_wrlock(pthread_rwlock_t *);
 int pthread_rwlock_trywrlock(pthread_rwlock_t *);
-int pthread_rwlock_timedwrlock(pthread_rwlock_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(pthread_rwlock_timedwrlock, __pthread_rwlock_timedwrlock_time64, (pthread_rwlock_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT));
 int pthread_rwlock_unlock(pthread_rwlock_t *);
 
 int pthread_spin_init(pthread_spinlock_t *, int);
@@ -206,7 +206,7 @@ int pthread_attr_setaffinity_np(pthread_attr_t *, size_t, const cpu_set_t *);
 int pthread_setname_np(pthread_t, const char *);
 int pthread_getname_np(pthread_t, char *, size_t);
 int pthread_tryjoin_np(pthread_t, void **);
-int pthread_timedjoin_np(pthread_t, void **, const struct timespec *);
+int __VELA_TIME64(pthread_timedjoin_np, __pthread_timedjoin_np_time64, (pthread_t, void **, const struct timespec *));
 int pthread_clockjoin_np(pthread_t, void **, clockid_t, const struct timespec *);
 int pthread_cond_clockwait(pthread_cond_t *__VELA_RESTRICT, pthread_mutex_t *__VELA_RESTRICT,
                            clockid_t, const struct timespec *__VELA_RESTRICT);

@@ -21,7 +21,7 @@ int sem_getvalue(sem_t *__VELA_RESTRICT, int *__VELA_RESTRICT);
 int sem_init(sem_t *, int, unsigned);
 sem_t *sem_open(const char *, int, ...);
 int sem_post(sem_t *);
-int sem_timedwait(sem_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(sem_timedwait, __sem_timedwait_time64, (sem_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT));
 int sem_clockwait(sem_t *__VELA_RESTRICT, __vela_clockid_t, const struct timespec *__VELA_RESTRICT);
 int sem_trywait(sem_t *);
 int sem_unlink(const char *);

@@ -113,33 +113,7 @@ typedef __vela_clockid_t clockid_t;
 #define MINSIGSTKSZ 4096
 #define SIGSTKSZ    10240
 
-union sigval {
-	int sival_int;
-	void *sival_ptr;
-};
-
-#define __VELA_SIGEV_PAD ((64 - 2 * sizeof(int) - sizeof(union sigval)) / sizeof(int))
-typedef struct sigevent {
-	union sigval sigev_value;
-	int sigev_signo;
-	int sigev_notify;
-	union {
-		int __pad[__VELA_SIGEV_PAD];
-		pid_t _tid;
-		struct {
-			void (*_function)(union sigval);
-			pthread_attr_t *_attribute;
-		} _sigev_thread;
-	} _sigev_un;
-} sigevent_t;
-#define sigev_notify_function   _sigev_un._sigev_thread._function
-#define sigev_notify_attributes _sigev_un._sigev_thread._attribute
-#define sigev_notify_thread_id  _sigev_un._tid
-
-#define SIGEV_SIGNAL    0
-#define SIGEV_NONE      1
-#define SIGEV_THREAD    2
-#define SIGEV_THREAD_ID 4
+#include <bits/sigevent.h>
 
 /* The kernel's siginfo: three words, then 116 bytes that depend on the
  * signal. */
@@ -293,8 +267,8 @@ int sigprocmask(int, const sigset_t *__VELA_RESTRICT, sigset_t *__VELA_RESTRICT)
 int sigsuspend(const sigset_t *);
 int sigwait(const sigset_t *__VELA_RESTRICT, int *__VELA_RESTRICT);
 int sigwaitinfo(const sigset_t *__VELA_RESTRICT, siginfo_t *__VELA_RESTRICT);
-int sigtimedwait(const sigset_t *__VELA_RESTRICT, siginfo_t *__VELA_RESTRICT,
-                 const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(sigtimedwait, __sigtimedwait_time64, (const sigset_t *__VELA_RESTRICT, siginfo_t *__VELA_RESTRICT,
+                 const struct timespec *__VELA_RESTRICT));
 int sigqueue(pid_t, int, const union sigval);
 int pthread_sigmask(int, const sigset_t *__VELA_RESTRICT, sigset_t *__VELA_RESTRICT);
 int pthread_kill(pthread_t, int);

@@ -44,13 +44,13 @@ thrd_t thrd_current(void);
 int thrd_detach(thrd_t);
 int thrd_equal(thrd_t, thrd_t);
 int thrd_join(thrd_t, int *);
-int thrd_sleep(const struct timespec *, struct timespec *);
+int __VELA_TIME64(thrd_sleep, __thrd_sleep_time64, (const struct timespec *, struct timespec *));
 void thrd_yield(void);
 
 int mtx_init(mtx_t *, int);
 void mtx_destroy(mtx_t *);
 int mtx_lock(mtx_t *);
-int mtx_timedlock(mtx_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(mtx_timedlock, __mtx_timedlock_time64, (mtx_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT));
 int mtx_trylock(mtx_t *);
 int mtx_unlock(mtx_t *);
 
@@ -60,7 +60,7 @@ int cnd_init(cnd_t *);
 void cnd_destroy(cnd_t *);
 int cnd_broadcast(cnd_t *);
 int cnd_signal(cnd_t *);
-int cnd_timedwait(cnd_t *__VELA_RESTRICT, mtx_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT);
+int __VELA_TIME64(cnd_timedwait, __cnd_timedwait_time64, (cnd_t *__VELA_RESTRICT, mtx_t *__VELA_RESTRICT, const struct timespec *__VELA_RESTRICT));
 int cnd_wait(cnd_t *, mtx_t *);
 
 int tss_create(tss_t *, tss_dtor_t);

@@ -47,18 +47,18 @@ struct tm {
 #define TIME_UTC 1
 
 clock_t clock(void);
-double difftime(time_t, time_t);
-time_t mktime(struct tm *);
-time_t time(time_t *);
+double __VELA_TIME64(difftime, __difftime64, (time_t, time_t));
+time_t __VELA_TIME64(mktime, __mktime64, (struct tm *));
+time_t __VELA_TIME64(time, __time64, (time_t *));
 char *asctime(const struct tm *);
-char *ctime(const time_t *);
-struct tm *gmtime(const time_t *);
-struct tm *localtime(const time_t *);
+char *__VELA_TIME64(ctime, __ctime64, (const time_t *));
+struct tm *__VELA_TIME64(gmtime, __gmtime64, (const time_t *));
+struct tm *__VELA_TIME64(localtime, __localtime64, (const time_t *));
 size_t strftime(char *__VELA_RESTRICT, size_t, const char *__VELA_RESTRICT,
                 const struct tm *__VELA_RESTRICT);
 #if (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L) || \
     (defined(__cplusplus) && __cplusplus >= 201703L) || defined(_DEFAULT_SOURCE)
-int timespec_get(struct timespec *, int);
+int __VELA_TIME64(timespec_get, __timespec_get_time64, (struct timespec *, int));
 #endif
 
 #if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
@@ -98,24 +98,24 @@ extern int daylight;
 void tzset(void);
 
 char *asctime_r(const struct tm *__VELA_RESTRICT, char *__VELA_RESTRICT);
-char *ctime_r(const time_t *, char *);
-struct tm *gmtime_r(const time_t *__VELA_RESTRICT, struct tm *__VELA_RESTRICT);
-struct tm *localtime_r(const time_t *__VELA_RESTRICT, struct tm *__VELA_RESTRICT);
+char *__VELA_TIME64(ctime_r, __ctime64_r, (const time_t *, char *));
+struct tm *__VELA_TIME64(gmtime_r, __gmtime64_r, (const time_t *__VELA_RESTRICT, struct tm *__VELA_RESTRICT));
+struct tm *__VELA_TIME64(localtime_r, __localtime64_r, (const time_t *__VELA_RESTRICT, struct tm *__VELA_RESTRICT));
 size_t strftime_l(char *__VELA_RESTRICT, size_t, const char *__VELA_RESTRICT,
                   const struct tm *__VELA_RESTRICT, locale_t);
 
-int clock_getres(clockid_t, struct timespec *);
-int clock_gettime(clockid_t, struct timespec *);
-int clock_settime(clockid_t, const struct timespec *);
-int clock_nanosleep(clockid_t, int, const struct timespec *, struct timespec *);
+int __VELA_TIME64(clock_getres, __clock_getres_time64, (clockid_t, struct timespec *));
+int __VELA_TIME64(clock_gettime, __clock_gettime64, (clockid_t, struct timespec *));
+int __VELA_TIME64(clock_settime, __clock_settime64, (clockid_t, const struct timespec *));
+int __VELA_TIME64(clock_nanosleep, __clock_nanosleep_time64, (clockid_t, int, const struct timespec *, struct timespec *));
 int clock_getcpuclockid(pid_t, clockid_t *);
-int nanosleep(const struct timespec *, struct timespec *);
+int __VELA_TIME64(nanosleep, __nanosleep_time64, (const struct timespec *, struct timespec *));
 
 int timer_create(clockid_t, struct sigevent *__VELA_RESTRICT, timer_t *__VELA_RESTRICT);
 int timer_delete(timer_t);
-int timer_gettime(timer_t, struct itimerspec *);
-int timer_settime(timer_t, int, const struct itimerspec *__VELA_RESTRICT,
-                  struct itimerspec *__VELA_RESTRICT);
+int __VELA_TIME64(timer_gettime, __timer_gettime64, (timer_t, struct itimerspec *));
+int __VELA_TIME64(timer_settime, __timer_settime64, (timer_t, int, const struct itimerspec *__VELA_RESTRICT,
+                  struct itimerspec *__VELA_RESTRICT));
 int timer_getoverrun(timer_t);
 #endif
 
@@ -127,8 +127,8 @@ char *strptime(const char *__VELA_RESTRICT, const char *__VELA_RESTRICT,
 #endif
 
 #if defined(_DEFAULT_SOURCE)
-int stime(const time_t *);
-time_t timegm(struct tm *);
+int __VELA_TIME64(stime, __stime64, (const time_t *));
+time_t __VELA_TIME64(timegm, __timegm_time64, (struct tm *));
 time_t timelocal(struct tm *);
 #endif
 

@@ -16,7 +16,7 @@ struct utimbuf {
 	time_t modtime;
 };
 
-int utime(const char *, const struct utimbuf *);
+int __VELA_TIME64(utime, __utime64, (const char *, const struct utimbuf *));
 
 __VELA_END_DECLS
 

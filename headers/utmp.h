@@ -35,7 +35,7 @@ struct utmp {
 		int tv_usec;
 	} ut_tv;
 	int ut_addr_v6[4];
-	char __unused[20];
+	char __reserved[20];
 };
 
 struct lastlog {

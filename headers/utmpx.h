@@ -37,7 +37,7 @@ struct utmpx {
 		int tv_usec;
 	} ut_tv;
 	int ut_addr_v6[4];
-	char __unused[20];
+	char __reserved[20];
 };
 
 #define EMPTY         0

@@ -5,7 +5,7 @@
 #define COMPLETE 2
 #define CONTINUE 3
 #define TRANSIENT 4
-#define ERROR    5
+#define ERROR    05
 
 #define TYPE_A 1
 #define TYPE_E 2

@@ -112,6 +112,15 @@ struct ifconf {
 };
 #define ifc_buf ifc_ifcu.ifcu_buf
 #define ifc_req ifc_ifcu.ifcu_req
+
+/* The kernel's <linux/if.h>, included after this header, leaves out what
+ * it defines already. */
+#define __UAPI_DEF_IF_IFCONF  0
+#define __UAPI_DEF_IF_IFMAP   0
+#define __UAPI_DEF_IF_IFNAMSIZ 0
+#define __UAPI_DEF_IF_IFREQ   0
+#define __UAPI_DEF_IF_NET_DEVICE_FLAGS 0
+#define __UAPI_DEF_IF_NET_DEVICE_FLAGS_LOWER_UP_DORMANT_ECHO 0
 #endif
 
 __VELA_END_DECLS

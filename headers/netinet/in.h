@@ -299,6 +299,25 @@ int bindresvport(int, struct sockaddr_in *);
 int bindresvport6(int, struct sockaddr_in6 *);
 #endif
 
+/* The kernel's <linux/in.h> and <linux/in6.h>, included after this
+ * header, leave out what it defines already. */
+#define __UAPI_DEF_IN_ADDR      0
+#define __UAPI_DEF_IN_IPPROTO   0
+#define __UAPI_DEF_IN_PKTINFO   0
+#define __UAPI_DEF_IP_MREQ      0
+#define __UAPI_DEF_SOCKADDR_IN  0
+#define __UAPI_DEF_IN6_ADDR     0
+#define __UAPI_DEF_SOCKADDR_IN6 0
+#define __UAPI_DEF_IPV6_MREQ    0
+#define __UAPI_DEF_IPPROTO_V6   0
+#define __UAPI_DEF_IPV6_OPTIONS 0
+#define __UAPI_DEF_IN6_PKTINFO  0
+#define __UAPI_DEF_IP6_MTUINFO  0
+#if defined(_DEFAULT_SOURCE)
+# define __UAPI_DEF_IN_CLASS    0
+# define __UAPI_DEF_IN6_ADDR_ALT 0
+#endif
+
 __VELA_END_DECLS
 
 #endif

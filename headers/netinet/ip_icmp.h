@@ -15,7 +15,7 @@ struct icmphdr {
 	union {
 		struct { uint16_t id; uint16_t sequence; } echo;
 		uint32_t gateway;
-		struct { uint16_t __unused; uint16_t mtu; } frag;
+		struct { uint16_t __reserved; uint16_t mtu; } frag;
 		uint8_t reserved[4];
 	} un;
 };

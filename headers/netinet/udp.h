@@ -7,21 +7,15 @@
 __VELA_BEGIN_DECLS
 
 struct udphdr {
-	__extension__ union {
-		struct {
-			uint16_t uh_sport;
-			uint16_t uh_dport;
-			uint16_t uh_ulen;
-			uint16_t uh_sum;
-		};
-		struct {
-			uint16_t source;
-			uint16_t dest;
-			uint16_t len;
-			uint16_t check;
-		};
-	};
+	uint16_t source;
+	uint16_t dest;
+	uint16_t len;
+	uint16_t check;
 };
+#define uh_sport source
+#define uh_dport dest
+#define uh_ulen  len
+#define uh_sum   check
 
 #define UDP_CORK     1
 #define UDP_ENCAP    100

@@ -19,7 +19,10 @@ typedef __vela_gid_t gid_t;
 #define _VELA_MODE_T
 typedef __vela_mode_t mode_t;
 #endif
+#ifndef _VELA_KEY_T
+#define _VELA_KEY_T
 typedef __vela_key_t key_t;
+#endif
 
 struct ipc_perm {
 	key_t __key;

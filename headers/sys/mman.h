@@ -133,8 +133,10 @@ int mincore(void *, size_t, unsigned char *);
 #endif
 
 #ifdef __VELA_LFS64
+#include <bits/types64.h>
+#endif
+#ifdef __VELA_LFS64_NAMES
 # define mmap64 mmap
-# define off64_t off_t
 #endif
 
 __VELA_END_DECLS

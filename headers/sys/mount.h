@@ -51,7 +51,7 @@ __VELA_BEGIN_DECLS
 #define MS_NOSEC       (1 << 28)
 #define MS_BORN        (1 << 29)
 #define MS_ACTIVE      (1 << 30)
-#define MS_NOUSER      (1U << 31)
+#define MS_NOUSER      (-0x7fffffff - 1)
 #define MS_RMT_MASK    (MS_RDONLY | MS_SYNCHRONOUS | MS_MANDLOCK | MS_I_VERSION | MS_LAZYTIME)
 #define MS_MGC_VAL     0xc0ed0000
 #define MS_MGC_MSK     0xffff0000

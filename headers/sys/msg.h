@@ -35,7 +35,7 @@ struct msqid_ds {
 	msglen_t msg_qbytes;
 	pid_t msg_lspid;
 	pid_t msg_lrpid;
-	unsigned long __unused[2];
+	unsigned long __reserved[2];
 };
 
 #define MSG_NOERROR 010000

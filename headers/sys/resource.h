@@ -11,7 +11,10 @@ __VELA_BEGIN_DECLS
 #define _VELA_PID_T
 typedef __vela_pid_t pid_t;
 #endif
+#ifndef _VELA_ID_T
+#define _VELA_ID_T
 typedef __vela_id_t id_t;
+#endif
 typedef __vela_rlim_t rlim_t;
 
 #define RLIM_INFINITY  (~(rlim_t)0)
@@ -76,15 +79,15 @@ int getpriority(int, id_t);
 int setpriority(int, id_t, int);
 int getrlimit(int, struct rlimit *);
 int setrlimit(int, const struct rlimit *);
-int getrusage(int, struct rusage *);
+int __VELA_TIME64(getrusage, __getrusage_time64, (int, struct rusage *));
 
 #if defined(_GNU_SOURCE)
 int prlimit(pid_t, int, const struct rlimit *, struct rlimit *);
 #endif
 
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define rlimit64 rlimit
-# define rlim64_t rlim_t
+typedef rlim_t rlim64_t;
 # define getrlimit64 getrlimit
 # define setrlimit64 setrlimit
 # define prlimit64 prlimit

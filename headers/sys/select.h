@@ -26,10 +26,10 @@ typedef struct {
 # define NFDBITS __VELA_NFDBITS
 #endif
 
-int select(int, fd_set *__VELA_RESTRICT, fd_set *__VELA_RESTRICT, fd_set *__VELA_RESTRICT,
-           struct timeval *__VELA_RESTRICT);
-int pselect(int, fd_set *__VELA_RESTRICT, fd_set *__VELA_RESTRICT, fd_set *__VELA_RESTRICT,
-            const struct timespec *__VELA_RESTRICT, const sigset_t *__VELA_RESTRICT);
+int __VELA_TIME64(select, __select_time64, (int, fd_set *__VELA_RESTRICT, fd_set *__VELA_RESTRICT, fd_set *__VELA_RESTRICT,
+           struct timeval *__VELA_RESTRICT));
+int __VELA_TIME64(pselect, __pselect_time64, (int, fd_set *__VELA_RESTRICT, fd_set *__VELA_RESTRICT, fd_set *__VELA_RESTRICT,
+            const struct timespec *__VELA_RESTRICT, const sigset_t *__VELA_RESTRICT));
 
 __VELA_END_DECLS
 

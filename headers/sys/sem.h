@@ -24,7 +24,7 @@ struct semid_ds {
 	time_t sem_otime;
 	time_t sem_ctime;
 	unsigned long sem_nsems;
-	unsigned long __unused[2];
+	unsigned long __reserved[2];
 };
 
 struct sembuf {
@@ -49,7 +49,7 @@ struct seminfo {
 	int semmap, semmni, semmns, semmnu, semmsl, semopm, semume, semusz, semvmx, semaem;
 };
 struct timespec;
-int semtimedop(int, struct sembuf *, size_t, const struct timespec *);
+int __VELA_TIME64(semtimedop, __semtimedop_time64, (int, struct sembuf *, size_t, const struct timespec *));
 #endif
 #define SEMMSL 32000
 #define SEMOPM 500

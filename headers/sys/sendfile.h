@@ -20,7 +20,7 @@ typedef __vela_off_t off_t;
 #endif
 
 ssize_t sendfile(int, int, off_t *, size_t);
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define sendfile64 sendfile
 #endif
 

@@ -30,7 +30,7 @@ struct shmid_ds {
 	pid_t shm_cpid;
 	pid_t shm_lpid;
 	shmatt_t shm_nattch;
-	unsigned long __unused[2];
+	unsigned long __reserved[2];
 };
 
 #define SHM_RDONLY 010000
@@ -49,7 +49,7 @@ struct shmid_ds {
 # define SHM_INFO 14
 # define SHM_STAT_ANY 15
 struct shminfo {
-	unsigned long shmmax, shmmin, shmmni, shmseg, shmall, __unused[4];
+	unsigned long shmmax, shmmin, shmmni, shmseg, shmall, __reserved[4];
 };
 struct shm_info {
 	int used_ids;

@@ -86,7 +86,7 @@ struct timespec;
 #define CMSG_DATA(c) ((unsigned char *)((struct cmsghdr *)(c) + 1))
 #define CMSG_NXTHDR(m, c) \
 	((c)->cmsg_len < sizeof(struct cmsghdr) || \
-	 __VELA_CMSG_ALIGN((c)->cmsg_len) + sizeof(struct cmsghdr) >= \
+	 __VELA_CMSG_ALIGN((c)->cmsg_len) + sizeof(struct cmsghdr) > \
 	 (size_t)((unsigned char *)(m)->msg_control + (m)->msg_controllen - (unsigned char *)(c)) \
 	 ? (struct cmsghdr *)0 : (struct cmsghdr *)((unsigned char *)(c) + __VELA_CMSG_ALIGN((c)->cmsg_len)))
 #define CMSG_FIRSTHDR(m) ((size_t)(m)->msg_controllen >= sizeof(struct cmsghdr) \
@@ -377,7 +377,7 @@ int socketpair(int, int, int, int[2]);
 
 #if defined(_GNU_SOURCE)
 int accept4(int, struct sockaddr *__VELA_RESTRICT, socklen_t *__VELA_RESTRICT, int);
-int recvmmsg(int, struct mmsghdr *, unsigned int, int, struct timespec *);
+int __VELA_TIME64(recvmmsg, __recvmmsg_time64, (int, struct mmsghdr *, unsigned int, int, struct timespec *));
 int sendmmsg(int, struct mmsghdr *, unsigned int, int);
 #endif
 

@@ -100,10 +100,10 @@ struct stat {
 #define UTIME_NOW  0x3fffffff
 #define UTIME_OMIT 0x3ffffffe
 
-int stat(const char *__VELA_RESTRICT, struct stat *__VELA_RESTRICT);
-int fstat(int, struct stat *);
-int lstat(const char *__VELA_RESTRICT, struct stat *__VELA_RESTRICT);
-int fstatat(int, const char *__VELA_RESTRICT, struct stat *__VELA_RESTRICT, int);
+int __VELA_TIME64(stat, __stat_time64, (const char *__VELA_RESTRICT, struct stat *__VELA_RESTRICT));
+int __VELA_TIME64(fstat, __fstat_time64, (int, struct stat *));
+int __VELA_TIME64(lstat, __lstat_time64, (const char *__VELA_RESTRICT, struct stat *__VELA_RESTRICT));
+int __VELA_TIME64(fstatat, __fstatat_time64, (int, const char *__VELA_RESTRICT, struct stat *__VELA_RESTRICT, int));
 int chmod(const char *, mode_t);
 int fchmod(int, mode_t);
 int fchmodat(int, const char *, mode_t, int);
@@ -114,8 +114,8 @@ int mkfifo(const char *, mode_t);
 int mkfifoat(int, const char *, mode_t);
 int mknod(const char *, mode_t, dev_t);
 int mknodat(int, const char *, mode_t, dev_t);
-int futimens(int, const struct timespec[2]);
-int utimensat(int, const char *, const struct timespec[2], int);
+int __VELA_TIME64(futimens, __futimens_time64, (int, const struct timespec[2]));
+int __VELA_TIME64(utimensat, __utimensat_time64, (int, const char *, const struct timespec[2], int));
 
 #if defined(_DEFAULT_SOURCE)
 int lchmod(const char *, mode_t);
@@ -127,15 +127,13 @@ int statx(int, const char *__VELA_RESTRICT, int, unsigned int, struct statx *__V
 #endif
 
 #ifdef __VELA_LFS64
+#include <bits/types64.h>
+#endif
+#ifdef __VELA_LFS64_NAMES
 # define stat64 stat
 # define fstat64 fstat
 # define lstat64 lstat
 # define fstatat64 fstatat
-# define blkcnt64_t blkcnt_t
-# define fsblkcnt64_t fsblkcnt_t
-# define fsfilcnt64_t fsfilcnt_t
-# define ino64_t ino_t
-# define off64_t off_t
 #endif
 
 __VELA_END_DECLS

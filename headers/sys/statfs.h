@@ -26,7 +26,7 @@ struct statfs {
 
 int statfs(const char *, struct statfs *);
 int fstatfs(int, struct statfs *);
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define statfs64 statfs
 # define fstatfs64 fstatfs
 #endif

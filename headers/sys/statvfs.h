@@ -44,7 +44,7 @@ struct statvfs {
 
 int statvfs(const char *__VELA_RESTRICT, struct statvfs *__VELA_RESTRICT);
 int fstatvfs(int, struct statvfs *);
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define statvfs64 statvfs
 # define fstatvfs64 fstatvfs
 #endif

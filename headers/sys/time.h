@@ -17,21 +17,21 @@ struct itimerval {
 	struct timeval it_value;
 };
 
-int getitimer(int, struct itimerval *);
-int setitimer(int, const struct itimerval *__VELA_RESTRICT, struct itimerval *__VELA_RESTRICT);
-int utimes(const char *, const struct timeval[2]);
+int __VELA_TIME64(getitimer, __getitimer_time64, (int, struct itimerval *));
+int __VELA_TIME64(setitimer, __setitimer_time64, (int, const struct itimerval *__VELA_RESTRICT, struct itimerval *__VELA_RESTRICT));
+int __VELA_TIME64(utimes, __utimes_time64, (const char *, const struct timeval[2]));
 
 #if defined(_DEFAULT_SOURCE)
 struct timezone {
 	int tz_minuteswest;
 	int tz_dsttime;
 };
-int gettimeofday(struct timeval *__VELA_RESTRICT, void *__VELA_RESTRICT);
-int settimeofday(const struct timeval *, const struct timezone *);
-int adjtime(const struct timeval *, struct timeval *);
-int futimes(int, const struct timeval[2]);
-int futimesat(int, const char *, const struct timeval[2]);
-int lutimes(const char *, const struct timeval[2]);
+int __VELA_TIME64(gettimeofday, __gettimeofday_time64, (struct timeval *__VELA_RESTRICT, void *__VELA_RESTRICT));
+int __VELA_TIME64(settimeofday, __settimeofday_time64, (const struct timeval *, const struct timezone *));
+int __VELA_TIME64(adjtime, __adjtime64, (const struct timeval *, struct timeval *));
+int __VELA_TIME64(futimes, __futimes_time64, (int, const struct timeval[2]));
+int __VELA_TIME64(futimesat, __futimesat_time64, (int, const char *, const struct timeval[2]));
+int __VELA_TIME64(lutimes, __lutimes_time64, (const char *, const struct timeval[2]));
 
 #define timerisset(t) ((t)->tv_sec || (t)->tv_usec)
 #define timerclear(t) ((t)->tv_sec = (t)->tv_usec = 0)

@@ -18,7 +18,7 @@ struct timeb {
 	short dstflag;
 };
 
-int ftime(struct timeb *);
+int __VELA_TIME64(ftime, __ftime64, (struct timeb *));
 
 __VELA_END_DECLS
 

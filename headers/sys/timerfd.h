@@ -13,8 +13,8 @@ __VELA_BEGIN_DECLS
 
 struct itimerspec;
 int timerfd_create(int, int);
-int timerfd_settime(int, int, const struct itimerspec *, struct itimerspec *);
-int timerfd_gettime(int, struct itimerspec *);
+int __VELA_TIME64(timerfd_settime, __timerfd_settime64, (int, int, const struct itimerspec *, struct itimerspec *));
+int __VELA_TIME64(timerfd_gettime, __timerfd_gettime64, (int, struct itimerspec *));
 
 __VELA_END_DECLS
 

@@ -64,15 +64,20 @@ typedef struct {
 	vrregset_t vrregs __attribute__((__aligned__(16)));
 } mcontext_t;
 
+/* uc_mcontext.uc_regs points at the register area, which the kernel
+ * places after the signal mask (16-byte aligned, at byte 192); programs
+ * for 32-bit PowerPC reach the registers through that pointer. */
 typedef struct __ucontext {
 	unsigned long uc_flags;
 	struct __ucontext *uc_link;
 	stack_t uc_stack;
 	int __uc_pad[7];
-	mcontext_t *uc_regs;
+	union {
+		mcontext_t *uc_regs;
+	} uc_mcontext;
 	sigset_t uc_sigmask;
 	int __uc_pad2[3];
-	mcontext_t uc_mcontext;
+	mcontext_t __uc_reg_space;
 } ucontext_t;
 
 #endif

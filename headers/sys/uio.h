@@ -46,7 +46,7 @@ ssize_t process_vm_readv(pid_t, const struct iovec *, unsigned long,
 ssize_t process_vm_writev(pid_t, const struct iovec *, unsigned long,
                           const struct iovec *, unsigned long, unsigned long);
 #endif
-#ifdef __VELA_LFS64
+#ifdef __VELA_LFS64_NAMES
 # define preadv64 preadv
 # define pwritev64 pwritev
 # define preadv64v2 preadv2

@@ -16,7 +16,10 @@ typedef __vela_pid_t pid_t;
 typedef __vela_uid_t uid_t;
 typedef __vela_gid_t gid_t;
 #endif
+#ifndef _VELA_ID_T
+#define _VELA_ID_T
 typedef __vela_id_t id_t;
+#endif
 
 typedef enum {
 	P_ALL = 0,
@@ -47,8 +50,8 @@ int waitid(idtype_t, id_t, siginfo_t *, int);
 # define WCOREDUMP(s) ((s) & WCOREFLAG)
 # define W_EXITCODE(ret, sig) ((ret) << 8 | (sig))
 # define W_STOPCODE(sig) ((sig) << 8 | 0x7f)
-pid_t wait3(int *, int, struct rusage *);
-pid_t wait4(pid_t, int *, int, struct rusage *);
+pid_t __VELA_TIME64(wait3, __wait3_time64, (int *, int, struct rusage *));
+pid_t __VELA_TIME64(wait4, __wait4_time64, (pid_t, int *, int, struct rusage *));
 #endif
 
 __VELA_END_DECLS

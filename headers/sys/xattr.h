@@ -17,6 +17,8 @@ typedef __vela_ssize_t ssize_t;
 
 #define XATTR_CREATE  1
 #define XATTR_REPLACE 2
+/* For the kernel's <linux/xattr.h>, included after this header. */
+#define __UAPI_DEF_XATTR 0
 
 ssize_t getxattr(const char *, const char *, void *, size_t);
 ssize_t lgetxattr(const char *, const char *, void *, size_t);
