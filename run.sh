@@ -7,12 +7,13 @@
 #   sh run.sh build   set up and build only
 #
 # Set-up installs whatever is missing on a Debian 12 machine (as root):
-# the PowerPC cross toolchain, qemu-user, make, python3, a host C compiler
+# the PowerPC cross toolchain, qemu-user, make, python3, host C and C++
+# compilers, gdb-multiarch (a test drives it)
 # and the data packages the generators read.
 set -e
 cd "$(dirname "$0")"
 
-PACKAGES="make gcc python3 gcc-powerpc-linux-gnu g++-powerpc-linux-gnu binutils-powerpc-linux-gnu
+PACKAGES="make gcc g++ python3 gdb-multiarch gcc-powerpc-linux-gnu g++-powerpc-linux-gnu binutils-powerpc-linux-gnu
 qemu-user unicode-data libmpfr-dev libgmp-dev"
 
 setup() {
