@@ -1,0 +1,8 @@
+#include "runtime/syscall.h"
+
+using namespace vela;
+
+VELA_EXPORT long writev(int fd, const void *iov, int cnt)
+{
+    return finish_syscall(sys_cp(__NR_writev, fd, iov, cnt));
+}
