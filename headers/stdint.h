@@ -90,7 +90,7 @@ __extension__ typedef unsigned long long uintmax_t;
 #define SIG_ATOMIC_MIN INT32_MIN
 #define SIG_ATOMIC_MAX INT32_MAX
 #define SIZE_MAX       UINT32_MAX
-#define WCHAR_MIN      (-1-0x7fffffffL)
+#define WCHAR_MIN      (-1 - 0x7fffffffL)
 #define WCHAR_MAX      0x7fffffffL
 #define WINT_MIN       0U
 #define WINT_MAX       UINT32_MAX
