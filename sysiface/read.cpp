@@ -1,8 +1,7 @@
 #include "runtime/syscall.h"
+#include <unistd.h>
 
-using namespace vela;
-
-VELA_EXPORT long read(int fd, void *buf, size_t n)
+VELA_EXPORT ssize_t read(int fd, void *buf, size_t n)
 {
-    return finish_syscall(sys_cp(__NR_read, fd, buf, n));
+    return vela::finish_syscall(vela::sys_cp(__NR_read, fd, buf, n));
 }

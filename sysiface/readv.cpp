@@ -1,8 +1,7 @@
 #include "runtime/syscall.h"
+#include <sys/uio.h>
 
-using namespace vela;
-
-VELA_EXPORT long readv(int fd, const void *iov, int cnt)
+VELA_EXPORT ssize_t readv(int fd, const struct iovec *iov, int cnt)
 {
-    return finish_syscall(sys_cp(__NR_readv, fd, iov, cnt));
+    return vela::finish_syscall(vela::sys_cp(__NR_readv, fd, iov, cnt));
 }

@@ -1,8 +1,7 @@
 #include "runtime/syscall.h"
+#include <unistd.h>
 
-using namespace vela;
-
-VELA_EXPORT long write(int fd, const void *buf, size_t n)
+VELA_EXPORT ssize_t write(int fd, const void *buf, size_t n)
 {
-    return finish_syscall(sys_cp(__NR_write, fd, buf, n));
+    return vela::finish_syscall(vela::sys_cp(__NR_write, fd, buf, n));
 }

@@ -1,7 +1,14 @@
 #include "threading/descriptor.h"
+#include <pthread.h>
+#include <threads.h>
 
-VELA_EXPORT void *pthread_self()
+// The descriptor's address is the thread's handle.
+VELA_EXPORT pthread_t pthread_self()
 {
-    return vela::self();
+    return (pthread_t)vela::self();
 }
-VELA_ALIAS(pthread_self, thrd_current);
+
+VELA_EXPORT thrd_t thrd_current()
+{
+    return (thrd_t)vela::self();
+}

@@ -41,7 +41,11 @@ VELA_EXPORT int __xpg_strerror_r(int e, char *buf, size_t n)
 {
     return vela::copy_message(vela::message_for(e), buf, n);
 }
-VELA_ALIAS(__xpg_strerror_r, strerror_r);
+// Under _GNU_SOURCE <string.h> gives the name strerror_r to the GNU form
+// (its symbol is __gnu_strerror_r); the symbol strerror_r itself is the
+// POSIX form, for programs compiled without it.
+extern "C" __attribute__((visibility("default"), alias("__xpg_strerror_r"))) int
+posix_strerror_r(int, char *, size_t) __asm__("strerror_r");
 
 // The GNU form: the message itself.  The library's texts are constant, so
 // it is returned as it stands and the buffer is not used.
