@@ -1,0 +1,567 @@
+// The float scanner behind strtod, strtof, strtold and scanf's %a %e %f %g.
+//
+// Decimal input is converted exactly: the digits go into a big number in
+// base 10^9 (at most kMaxLimbs limbs; what lies beyond only sets a sticky
+// bit), which is scaled by powers of two until its integer part is a
+// 53-bit number; the limbs below that decide the rounding.  The rounding
+// itself is a single floating-point addition, so it happens in the
+// current rounding mode and raises the right exception flags.  Short
+// inputs take exact fast paths that need one floating-point operation.
+#include "streams/input/scan.h"
+#include "runtime/syscall.h"
+#include <errno.h>
+
+namespace vela {
+namespace {
+
+constexpr int kMantDig = 53;        // double (and long double on this target)
+constexpr int kMaxExp = 1024;       // 2^1024 overflows a double
+constexpr int kFloatMaxExp = 128;
+
+constexpr unsigned kBase = 1000000000;  // 10^9, one limb
+constexpr int kLimbDigits = 9;
+constexpr int kRingSize = 128;          // the big number is a ring of limbs
+constexpr int kRingMask = kRingSize - 1;
+constexpr int kMaxLimbs = kRingSize - 3; // limbs of input stored; a few spare for carries
+// 2^53 = 9007199254740992 split as two limbs of an 18-digit integer part:
+// the scaled number must stay at or below 9007199 254740991.
+constexpr unsigned kTop0 = 9007199;
+constexpr unsigned kTop1 = 254740991;
+
+constexpr unsigned kPow10[] = {10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// Exact powers of ten as doubles (10^22 is the largest one that is exact).
+constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr float kExactPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
+
+// Hex digits after the first 8 (which fill a 32-bit word) that are kept
+// exactly, as fractions in a double: 13 digits are 52 bits, so that even
+// with a leading digit of 1 (29 significant bits in the word) more than
+// 53 + 2 bits are exact before the sticky digit.
+constexpr int kHexTailDigits = 13;
+
+struct Format {
+    int bits;  // significand bits
+    int emin;  // exponent of the smallest subnormal's lowest bit
+};
+
+inline double pow2(int e) { return bit_cast<double>((unsigned long long)(e + 1023) << 52); }
+
+// y * 2^e for an integer-valued y below 2^54, rounding at most once (when
+// the result is smaller than the smallest subnormal or overflows): the
+// intermediate steps stay normal and exact.
+double scale(double y, long long e)
+{
+    while (e > 1023) {
+        y *= 0x1p1023;
+        e -= 1023;
+        if (e > 1023) {
+            y *= 0x1p1023;  // infinity (or DBL_MAX) by now
+            e = 0;
+        }
+    }
+    while (e < -1022) {
+        if (e >= -1022 - 969) {
+            // One more step: a 2^-969 multiplication keeps y (>= 1) normal.
+            y *= pow2((int)e + 969);
+            e = -969;
+        } else {
+            y *= 0x1p-969;
+            e += 969;
+        }
+    }
+    return y * pow2((int)e);
+}
+
+// Overflow and underflow results, computed so that the rounding mode
+// decides: DBL_MAX squared is infinity or DBL_MAX, DBL_MIN squared is 0 or
+// the smallest subnormal.
+double overflowed(int sign)
+{
+    volatile double big = 0x1.fffffffffffffp1023;
+    return sign * big * big;
+}
+double underflowed(int sign)
+{
+    volatile double tiny = 0x1p-1022;
+    return sign * tiny * tiny;
+}
+
+double decimal(File *f, int c, Format fm, int sign, int pok)
+{
+    unsigned x[kRingSize];
+    long long lrp = 0;  // digits before the radix point
+    long long dc = 0;   // significant digits seen
+    bool gotdig = false, gotrad = false;
+    int k = 0, j = 0;   // current limb, digits in it
+
+    for (; c == '0'; c = scan_get(f))
+        gotdig = true;
+    if (c == '.') {
+        gotrad = true;
+        for (c = scan_get(f); c == '0'; c = scan_get(f)) {
+            gotdig = true;
+            lrp--;
+        }
+    }
+    x[0] = 0;
+    for (; (unsigned)c - '0' < 10 || c == '.'; c = scan_get(f)) {
+        if (c == '.') {
+            if (gotrad)
+                break;
+            gotrad = true;
+            lrp = dc;
+            continue;
+        }
+        gotdig = true;
+        if (k < kMaxLimbs) {
+            dc++;
+            x[k] = j ? x[k] * 10 + (unsigned)(c - '0') : (unsigned)(c - '0');
+            if (++j == kLimbDigits) {
+                k++;
+                j = 0;
+            }
+        } else {
+            dc++;
+            if (c != '0')
+                x[kMaxLimbs - 1] |= 1;
+        }
+    }
+    if (!gotrad)
+        lrp = dc;
+
+    if (gotdig && (c | 32) == 'e') {
+        long long e10 = scan_exponent(f, pok);
+        if (e10 == kNoExponent) {
+            if (!pok) {
+                scan_limit(f, 0);
+                return 0;
+            }
+            scan_unget(f);
+            e10 = 0;
+        }
+        lrp += e10;
+    } else {
+        scan_unget(f);
+    }
+    if (!gotdig) {
+        set_errno(EINVAL);
+        scan_limit(f, 0);
+        return 0;
+    }
+
+    if (!x[0])
+        return sign * 0.0;
+
+    // Fast path: at most 15 significant digits and a power of ten that is
+    // exact, so that one multiplication or division rounds correctly.  For
+    // float the arithmetic is done in float, again with one rounding.
+    long long e10 = lrp - dc;
+    if (dc <= 15 && e10 >= -22 && e10 <= 22) {
+        unsigned long long w = x[0];
+        if (k == 1)
+            w = j ? w * kPow10[j - 1] + x[1] : w;
+        if (fm.bits == kMantDig) {
+            double v = (double)(long long)w * sign;
+            return e10 >= 0 ? v * kExactPow10[e10] : v / kExactPow10[-e10];
+        }
+        if (w < (1u << 24) && e10 >= -10 && e10 <= 10) {
+            float v = (float)(int)w * (float)sign;
+            return e10 >= 0 ? v * kExactPow10f[e10] : v / kExactPow10f[-e10];
+        }
+    }
+
+    if (lrp > -fm.emin / 2) {
+        set_errno(ERANGE);
+        return overflowed(sign);
+    }
+    if (lrp < fm.emin - 2 * kMantDig) {
+        set_errno(ERANGE);
+        return underflowed(sign);
+    }
+
+    // Pad the last limb to 9 digits.
+    if (j) {
+        for (; j < kLimbDigits; j++)
+            x[k] *= 10;
+        k++;
+        j = 0;
+    }
+
+    int a = 0, z = k;
+    long long e2 = 0;
+    long long rp = lrp;
+    int bits = fm.bits;
+
+    // Drop trailing zero limbs.
+    while (!x[z - 1])
+        z--;
+
+    // Move the radix point to a limb boundary: divide by 10^(9 - rp mod 9).
+    if (rp % kLimbDigits) {
+        int rpm9 = rp >= 0 ? (int)(rp % kLimbDigits) : (int)(rp % kLimbDigits) + kLimbDigits;
+        unsigned p10 = kPow10[8 - rpm9];
+        unsigned carry = 0;
+        for (int i = a; i != z; i = (i + 1) & kRingMask) {
+            unsigned tmp = x[i] % p10;
+            x[i] = x[i] / p10 + carry;
+            carry = kBase / p10 * tmp;
+            if (i == a && !x[i]) {
+                a = (a + 1) & kRingMask;
+                rp -= kLimbDigits;
+            }
+        }
+        if (carry)
+            x[z++] = carry;
+        rp += kLimbDigits - rpm9;
+    }
+
+    // Scale up by 2^29 until the integer part has 18 digits and reaches
+    // the top limit's first limb.
+    while (rp < 2 * kLimbDigits || (rp == 2 * kLimbDigits && x[a] < kTop0)) {
+        unsigned carry = 0;
+        e2 -= 29;
+        for (int i = (z - 1) & kRingMask;; i = (i - 1) & kRingMask) {
+            unsigned long long tmp = ((unsigned long long)x[i] << 29) + carry;
+            if (tmp >= kBase) {
+                carry = (unsigned)(tmp / kBase);
+                x[i] = (unsigned)(tmp % kBase);
+            } else {
+                carry = 0;
+                x[i] = (unsigned)tmp;
+            }
+            if (i == ((z - 1) & kRingMask) && i != a && !x[i])
+                z = i;
+            if (i == a)
+                break;
+        }
+        if (carry) {
+            rp += kLimbDigits;
+            a = (a - 1) & kRingMask;
+            if (a == z) {
+                z = (z - 1) & kRingMask;
+                x[(z - 1) & kRingMask] |= x[z];
+            }
+            x[a] = carry;
+        }
+    }
+
+    // Scale down until the integer part is at most 2^53 - 1.
+    for (;;) {
+        if (rp == 2 * kLimbDigits) {
+            unsigned second = ((a + 1) & kRingMask) == z ? 0 : x[(a + 1) & kRingMask];
+            if (x[a] < kTop0 || (x[a] == kTop0 && second <= kTop1))
+                break;
+        }
+        int sh = rp > 3 * kLimbDigits ? 9 : 1;
+        unsigned carry = 0;
+        e2 += sh;
+        for (int i = a; i != z; i = (i + 1) & kRingMask) {
+            unsigned tmp = x[i] & ((1u << sh) - 1);
+            x[i] = (x[i] >> sh) + carry;
+            carry = (kBase >> sh) * tmp;
+            if (i == a && !x[i]) {
+                a = (a + 1) & kRingMask;
+                rp -= kLimbDigits;
+            }
+        }
+        if (carry) {
+            if (((z + 1) & kRingMask) != a) {
+                x[z] = carry;
+                z = (z + 1) & kRingMask;
+            } else {
+                x[(z - 1) & kRingMask] |= 1;
+            }
+        }
+    }
+
+    // The 53-bit integer part.
+    unsigned long long top = x[a];
+    int next = (a + 1) & kRingMask;
+    top *= kBase;
+    if (next != z) {
+        top += x[next];
+        next = (next + 1) & kRingMask;
+    }
+
+    bool denormal = false, inexact;
+    if (bits > kMantDig + e2 - fm.emin) {
+        long long b = kMantDig + e2 - fm.emin;
+        bits = b < 0 ? 0 : (int)b;
+        denormal = true;
+    }
+
+    // What lies below the integer part, in quarters of a unit: 1 for
+    // (0, 1/2), 2 for exactly 1/2, 3 for (1/2, 1).  Exact enough for one
+    // rounding in any mode.
+    unsigned quarters = 0;
+    if (next != z) {
+        unsigned t = x[next];
+        bool more = ((next + 1) & kRingMask) != z;
+        if (t < kBase / 2)
+            quarters = (t || more) ? 1 : 0;
+        else if (t > kBase / 2)
+            quarters = 3;
+        else
+            quarters = more ? 3 : 2;
+    }
+
+    double y, frac, bias = 0;
+    if (bits < kMantDig) {
+        // Keep the wanted bits in y and move the rest to frac; the bias
+        // puts the wanted bits' last place at the units of the addition
+        // below, which then rounds in the current mode.  With two or more
+        // bits dropped, the tail only needs to show that it is there:
+        // setting the lowest dropped bit does that without moving frac
+        // across the half-way point (which adding a quarter might do, when
+        // frac is too wide to hold it and rounds).
+        int drop = kMantDig - bits;
+        unsigned long long low = top & ((1ULL << drop) - 1);
+        bias = sign * pow2(2 * kMantDig - bits - 1);
+        y = sign * (double)(long long)(top - low) + bias;
+        if (drop >= 2)
+            frac = sign * (double)(long long)(quarters ? low | 1 : low);
+        else
+            frac = sign * ((double)(long long)low + 0.25 * quarters);
+        inexact = low || quarters;
+    } else {
+        y = sign * (double)(long long)top;
+        frac = sign * 0.25 * quarters;
+        inexact = quarters;
+    }
+
+    y += frac;
+    y -= bias;
+    // An exact zero sum is -0 when rounding downward.
+    if (!y)
+        y = sign * 0.0;
+
+    if (__builtin_fabs(y) >= 0x1p53) {
+        y *= 0.5;
+        e2++;
+    }
+    // Overflow, or underflow: a result that is inexact and tiny (below the
+    // smallest normal number before rounding, as this processor detects
+    // it).
+    int emax = fm.bits == kMantDig ? kMaxExp : kFloatMaxExp;
+    if (e2 + kMantDig > emax || (denormal && inexact))
+        set_errno(ERANGE);
+    return scale(y, e2);
+}
+
+double hexadecimal(File *f, Format fm, int sign, int pok)
+{
+    unsigned x = 0;
+    double y = 0, scl = 1, bias = 0;
+    bool gottail = false, gotrad = false, gotdig = false;
+    long long rp = 0, dc = 0, e2 = 0;
+    int bits = fm.bits;
+
+    int c = scan_get(f);
+    for (; c == '0'; c = scan_get(f))
+        gotdig = true;
+    if (c == '.') {
+        gotrad = true;
+        c = scan_get(f);
+        for (rp = 0; c == '0'; c = scan_get(f), rp--)
+            gotdig = true;
+    }
+    for (; (unsigned)c - '0' < 10 || (unsigned)(c | 32) - 'a' < 6 || c == '.'; c = scan_get(f)) {
+        if (c == '.') {
+            if (gotrad)
+                break;
+            rp = dc;
+            gotrad = true;
+            continue;
+        }
+        gotdig = true;
+        int d = c > '9' ? (c | 32) + 10 - 'a' : c - '0';
+        if (dc < 8) {
+            x = x * 16 + (unsigned)d;
+        } else if (dc < 8 + kHexTailDigits) {
+            y += d * (scl /= 16);
+        } else if (d && !gottail) {
+            y += 0.5 * scl;
+            gottail = true;
+        }
+        dc++;
+    }
+    if (!gotdig) {
+        scan_unget(f);
+        if (pok) {
+            scan_unget(f);
+            if (gotrad)
+                scan_unget(f);
+        } else {
+            scan_limit(f, 0);
+        }
+        return sign * 0.0;
+    }
+    if (!gotrad)
+        rp = dc;
+    while (dc < 8) {
+        x *= 16;
+        dc++;
+    }
+    if ((c | 32) == 'p') {
+        e2 = scan_exponent(f, pok);
+        if (e2 == kNoExponent) {
+            if (!pok) {
+                scan_limit(f, 0);
+                return 0;
+            }
+            scan_unget(f);
+            e2 = 0;
+        }
+    } else {
+        scan_unget(f);
+    }
+    e2 += 4 * rp - 32;
+
+    if (!x)
+        return sign * 0.0;
+    if (e2 > -fm.emin) {
+        set_errno(ERANGE);
+        return overflowed(sign);
+    }
+    if (e2 < fm.emin - 2 * kMantDig) {
+        set_errno(ERANGE);
+        return underflowed(sign);
+    }
+
+    while (x < 0x80000000u) {
+        if (y >= 0.5) {
+            x += x + 1;
+            y += y - 1;
+        } else {
+            x += x;
+            y += y;
+        }
+        e2--;
+    }
+
+    bool denormal = false;
+    if (bits > 32 + e2 - fm.emin) {
+        long long b = 32 + e2 - fm.emin;
+        bits = b < 0 ? 0 : (int)b;
+        denormal = true;
+    }
+    bool inexact;
+    if (bits < 32) {
+        unsigned mask = bits ? (1u << (32 - bits)) - 1 : ~0u;
+        inexact = (x & mask) || y != 0;
+    } else {
+        double t = y * pow2(bits - 32);
+        inexact = t != (double)(long long)t;
+    }
+    if (bits < kMantDig)
+        bias = sign * pow2(32 + kMantDig - bits - 1);
+    if (bits < 32) {
+        // x itself is rounded: the tail in y only needs to show that it is
+        // there, and half a unit of x does that exactly (x's dropped bits
+        // are an integer, so this moves nothing across the half-way point).
+        double v = (double)x + (y != 0 ? 0.5 : 0);
+        y = (bias + sign * v) - bias;
+    } else {
+        y = (bias + sign * (double)x) + sign * y;
+        y -= bias;
+    }
+    if (!y)
+        y = sign * 0.0;
+
+    // y is now in [2^31, 2^32]: the result overflows when its top bit
+    // reaches 2^emax.
+    int top_bit = __builtin_fabs(y) >= 0x1p32 ? 32 : 31;
+    int emax = fm.bits == kMantDig ? kMaxExp : kFloatMaxExp;
+    if (!y || top_bit + e2 >= emax || (denormal && inexact))
+        set_errno(ERANGE);
+    return scale(y, e2);
+}
+
+} // namespace
+
+double scan_float(File *f, int format, int pok)
+{
+    Format fm;
+    switch (format) {
+    case kFloatFormat:
+        fm = {24, -149};
+        break;
+    case kDoubleFormat:
+    case kLongDoubleFormat:
+        fm = {kMantDig, -1074};
+        break;
+    default:
+        return 0;
+    }
+
+    int c;
+    while (scan_space(c = scan_get(f)))
+        ;
+    int sign = 1;
+    if (c == '+' || c == '-') {
+        sign -= 2 * (c == '-');
+        c = scan_get(f);
+    }
+
+    size_t i;
+    for (i = 0; i < 8 && (c | 32) == "infinity"[i]; i++)
+        if (i < 7)
+            c = scan_get(f);
+    if (i == 3 || i == 8 || (i > 3 && pok)) {
+        if (i != 8) {
+            scan_unget(f);
+            if (pok)
+                for (; i > 3; i--)
+                    scan_unget(f);
+        }
+        return sign * __builtin_inf();
+    }
+    if (!i)
+        for (i = 0; i < 3 && (c | 32) == "nan"[i]; i++)
+            if (i < 2)
+                c = scan_get(f);
+    if (i == 3) {
+        // The sign of "-nan" is kept, as printf shows it.
+        double nan = sign < 0 ? -__builtin_nan("") : __builtin_nan("");
+        if (scan_get(f) != '(') {
+            scan_unget(f);
+            return nan;
+        }
+        for (i = 1;; i++) {
+            c = scan_get(f);
+            if ((unsigned)c - '0' < 10 || (unsigned)c - 'A' < 26 || (unsigned)c - 'a' < 26 || c == '_')
+                continue;
+            if (c == ')')
+                return nan;
+            scan_unget(f);
+            if (!pok) {
+                set_errno(EINVAL);
+                scan_limit(f, 0);
+                return 0;
+            }
+            while (i--)
+                scan_unget(f);
+            return nan;
+        }
+    }
+    if (i) {
+        scan_unget(f);
+        set_errno(EINVAL);
+        scan_limit(f, 0);
+        return 0;
+    }
+
+    if (c == '0') {
+        c = scan_get(f);
+        if ((c | 32) == 'x')
+            return hexadecimal(f, fm, sign, pok);
+        scan_unget(f);
+        c = '0';
+    }
+    return decimal(f, c, fm, sign, pok);
+}
+
+} // namespace vela
