@@ -38,7 +38,10 @@ typedef __vela_off_t off64_t;
 #endif
 
 /* The stream record is private to the library. */
+#ifndef _VELA_FILE
+#define _VELA_FILE
 typedef struct _IO_FILE FILE;
+#endif
 
 /* A stream position: the 64-bit offset and room for a conversion state. */
 typedef union _G_fpos64_t {
@@ -248,7 +251,13 @@ int _IO_feof_unlocked(FILE *);
 int _IO_ferror_unlocked(FILE *);
 int _IO_getc_unlocked(FILE *);
 int _IO_putc_unlocked(int, FILE *);
-ssize_t __getdelim(char **, size_t *, int, FILE *);
+__vela_ssize_t __getdelim(char **, size_t *, int, FILE *);
+#ifdef __cplusplus
+__vela_wint_t __fputwc_unlocked(wchar_t, FILE *);
+#else
+__vela_wint_t __fputwc_unlocked(__WCHAR_TYPE__, FILE *);
+#endif
+__vela_wint_t __fgetwc_unlocked(FILE *);
 int __isoc99_scanf(const char *__VELA_RESTRICT, ...);
 int __isoc99_fscanf(FILE *__VELA_RESTRICT, const char *__VELA_RESTRICT, ...);
 int __isoc99_sscanf(const char *__VELA_RESTRICT, const char *__VELA_RESTRICT, ...);

@@ -36,6 +36,22 @@ File *fdopen_internal(int fd, const char *mode);
 File *fopen_internal(const char *path, const char *mode);
 int fclose_internal(File *f);
 
+// The target position of a memory stream's seek: whence picks the base
+// (0, the position, the length) and the result must lie in 0..max.
+// Negative (EINVAL) otherwise.
+long long memory_seek_target(long long off, int whence, size_t pos, size_t len, long long max);
+
+// The write operations of memory and cookie streams first pass the
+// pending buffered bytes through themselves; false when that falls short.
+inline bool write_pending_through(File *f)
+{
+    size_t pending = (size_t)(f->wpos - f->wbase);
+    if (!pending)
+        return true;
+    f->wpos = f->wbase;
+    return f->write(f, f->wbase, pending) == pending;
+}
+
 // Six characters of a temporary name, from 'A'-'P' and 'a'-'p'.
 void random_name(char *six);
 

@@ -12,14 +12,18 @@ struct IoVec {
 };
 } // namespace
 
-// One readv fills the caller's request and refills the stream buffer.  The
-// caller's part is one byte short on a buffered stream, so a request never
-// bypasses the buffer entirely: the last byte comes from the refill, and a
-// short read of a pipe or terminal still fills as much of the buffer as
-// the kernel has.
+// One readv fills the caller's request and refills the stream buffer.  On
+// a buffered stream a request that fits in the buffer is read one byte
+// short into the caller's memory, the last byte coming from the refill (a
+// one-byte request is then a plain read of the buffer).  A larger request
+// goes to the caller's memory whole: the refill then starts at the
+// buffer's first byte, so the next large fread copies the buffered part
+// between aligned addresses rather than from one byte past the start,
+// which halves the copying of a program reading big blocks.
 size_t fd_read(File *f, unsigned char *buf, size_t len)
 {
-    IoVec iov[2] = {{buf, len - (f->buf_size != 0)}, {f->buf, f->buf_size}};
+    size_t direct = len - (f->buf_size != 0 && len <= f->buf_size);
+    IoVec iov[2] = {{buf, direct}, {f->buf, f->buf_size}};
     long cnt = iov[0].len ? sys(__NR_readv, f->fd, iov, 2)
                           : sys(__NR_read, f->fd, f->buf, f->buf_size);
     if (cnt <= 0) {
@@ -36,7 +40,7 @@ size_t fd_read(File *f, unsigned char *buf, size_t len)
     cnt -= (long)iov[0].len;
     f->rpos = f->buf;
     f->rend = f->buf + cnt;
-    if (f->buf_size)
+    if (direct < len)
         buf[len - 1] = *f->rpos++;
     return len;
 }

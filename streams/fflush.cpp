@@ -2,6 +2,7 @@
 // underlying position moved back to what the program consumed.
 #include "streams/file.h"
 #include "streams/std_streams.h"
+#include "threading/descriptor.h"
 
 namespace vela {
 
@@ -12,9 +13,13 @@ int flush_unlocked(File *f)
         if (!f->wpos)
             return EOF;
     }
-    // The result is ignored: a pipe cannot seek, and that is no failure.
-    if (f->rpos != f->rend)
+    // The result is ignored: a pipe or terminal cannot seek, and that is
+    // no failure, so it must not leave ESPIPE in errno either.
+    if (f->rpos != f->rend) {
+        int saved = self()->errno_value;
         f->seek(f, f->rpos - f->rend, SEEK_CUR);
+        self()->errno_value = saved;
+    }
     f->wpos = f->wbase = f->wend = nullptr;
     f->rpos = f->rend = nullptr;
     return 0;

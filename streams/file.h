@@ -167,6 +167,12 @@ inline int putc_unlocked_inline(int c, File *f)
 // l bytes through the buffer, flushing up to the last newline on a
 // line-buffered stream.  Returns the count written.  No locking.
 size_t write_bytes(File *f, const unsigned char *s, size_t l);
+// The byte count of n objects of size bytes for fread and fwrite; false
+// when it does not fit in a size_t (no such object can exist).
+inline bool block_length(size_t size, size_t n, size_t *l)
+{
+    return !__builtin_mul_overflow(size, n, l);
+}
 // fread's core without locking: bytes obtained.
 size_t read_bytes(File *f, unsigned char *d, size_t l);
 // fflush of one stream, the caller holding its lock: 0 or EOF.

@@ -52,12 +52,8 @@ size_t mem_read(File *f, unsigned char *buf, size_t len)
 size_t mem_write(File *f, const unsigned char *buf, size_t len)
 {
     auto *c = (MemCookie *)f->cookie;
-    size_t pending = (size_t)(f->wpos - f->wbase);
-    if (pending) {
-        f->wpos = f->wbase;
-        if (mem_write(f, f->wbase, pending) < pending)
-            return 0;
-    }
+    if (!write_pending_through(f))
+        return 0;
     if (c->mode == 'a')
         c->pos = c->len;
     size_t room = c->size - c->pos;
@@ -82,13 +78,10 @@ size_t mem_write(File *f, const unsigned char *buf, size_t len)
 long long mem_seek(File *f, long long off, int whence)
 {
     auto *c = (MemCookie *)f->cookie;
-    if ((unsigned)whence > SEEK_END)
-        return set_errno(EINVAL);
-    long long base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? (long long)c->pos : (long long)c->len;
-    if (off < -base || off > (long long)c->size - base)
-        return set_errno(EINVAL);
-    c->pos = (size_t)(base + off);
-    return (long long)c->pos;
+    long long pos = memory_seek_target(off, whence, c->pos, c->len, (long long)c->size);
+    if (pos >= 0)
+        c->pos = (size_t)pos;
+    return pos;
 }
 
 int mem_close(File *) { return 0; }

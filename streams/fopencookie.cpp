@@ -68,15 +68,11 @@ size_t cookie_write(File *f, const unsigned char *buf, size_t len)
         f->wend = f->buf + f->buf_size;
         return len;
     }
-    size_t pending = (size_t)(f->wpos - f->wbase);
-    if (pending) {
-        f->wpos = f->wbase;
-        if (cookie_write(f, f->wbase, pending) < pending) {
-            // Buffered bytes the program was told were written are lost.
-            f->wpos = f->wbase = f->wend = nullptr;
-            f->flags |= kError;
-            return 0;
-        }
+    if (!write_pending_through(f)) {
+        // Buffered bytes the program was told were written are lost.
+        f->wpos = f->wbase = f->wend = nullptr;
+        f->flags |= kError;
+        return 0;
     }
     ssize_t r = c->io.write(c->cookie, (const char *)buf, len);
     if (r < 0) {

@@ -35,8 +35,8 @@ VELA_EXPORT size_t fread(void *p, size_t size, size_t n, FILE *f)
 {
     if (!size || !n)
         return 0;
-    size_t l = size * n;
-    if (l / size != n) {
+    size_t l;
+    if (!block_length(size, n, &l)) {
         f->flags |= kError;
         return 0;
     }

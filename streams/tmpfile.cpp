@@ -11,9 +11,10 @@ using namespace vela;
 VELA_EXPORT FILE *tmpfile()
 {
     char name[] = "/tmp/tmpfile_XXXXXX";
+    long fd = 0;
     for (int i = 0; i < kAttempts; i++) {
         random_name(name + sizeof name - 7);
-        long fd = sys_open(name, kO_RDWR | kO_CREAT | kO_EXCL, 0600);
+        fd = sys_open(name, kO_RDWR | kO_CREAT | kO_EXCL, 0600);
         if (fd < 0)
             continue;
         sys(__NR_unlink, name);
@@ -22,6 +23,7 @@ VELA_EXPORT FILE *tmpfile()
             sys(__NR_close, fd);
         return f;
     }
+    set_errno((int)-fd);
     return nullptr;
 }
 VELA_ALIAS(tmpfile, tmpfile64);

@@ -38,6 +38,7 @@ VELA_EXPORT char *tmpnam(char *buf)
             return buf;
         }
     }
+    set_errno(EEXIST);
     return nullptr;
 }
 
@@ -70,5 +71,6 @@ VELA_EXPORT char *tempnam(const char *dir, const char *pfx)
             return r;
         }
     }
+    set_errno(EEXIST);
     return nullptr;
 }
