@@ -230,6 +230,7 @@ int scan_format(File *f, const unsigned char *p, va_list ap)
             size_t i = 0, k = 0;
             int c;
             if (size == kSizeLong) {
+#if VELA_HAVE_WCHAR
                 MbState st{};
                 if (alloc) {
                     k = t == 'c' ? (size_t)width + 1 : kFirstAllocation;
@@ -259,6 +260,9 @@ int scan_format(File *f, const unsigned char *p, va_list ap)
                 }
                 if (!mbsinit(&st))
                     goto input_fail;
+#else
+                goto fmt_fail;
+#endif
             } else if (alloc) {
                 k = t == 'c' ? (size_t)width + 1 : kFirstAllocation;
                 s = (char *)malloc(k);

@@ -1,6 +1,8 @@
 // wcstof, wcstod, wcstold, the _l and __wcsto*_internal forms.
 #include "streams/input/wide_source.h"
 
+#if VELA_HAVE_WCHAR
+
 struct __locale_struct;
 
 namespace vela {
@@ -53,3 +55,5 @@ VELA_EXPORT double __wcstod_internal(const wchar_t *__restrict s, wchar_t **__re
     return wide_to_float(s, end, vela::kDoubleFormat);
 }
 VELA_ALIAS(__wcstod_internal, __wcstold_internal);
+
+#endif // VELA_HAVE_WCHAR

@@ -2,6 +2,8 @@
 // __wcsto*_internal forms.
 #include "streams/input/wide_source.h"
 
+#if VELA_HAVE_WCHAR
+
 struct __locale_struct;
 
 namespace vela {
@@ -77,3 +79,5 @@ VELA_EXPORT unsigned long long __wcstoull_internal(const wchar_t *__restrict s, 
 {
     return wide_to_integer(s, end, base, vela::kLimitU64);
 }
+
+#endif // VELA_HAVE_WCHAR

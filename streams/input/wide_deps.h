@@ -1,8 +1,11 @@
-// The multibyte and wide-character functions the scanf engines convert
-// with.  They belong to the character-set layer and are called by their
-// public names (a program's locale decides what they do); until
-// <wchar.h> and <wctype.h> are part of the tree, the few declarations the
-// engines need are given here.
+// The multibyte and wide-character functions the scanners convert with.
+//
+// They belong to the character-set layer and are called by their public
+// names (the program's locale decides what they do), declared in <wchar.h>
+// and <wctype.h>.  The code that calls them is compiled only when those
+// headers are present: a library built without the text layer then lacks
+// the wide scanning functions (and %ls, %lc, %l[ fail as unsupported)
+// rather than importing the converters from nowhere.
 #pragma once
 
 #include "runtime/base.h"
@@ -10,26 +13,10 @@
 #if __has_include(<wchar.h>) && __has_include(<wctype.h>)
 #include <wchar.h>
 #include <wctype.h>
+#define VELA_HAVE_WCHAR 1
 namespace vela __attribute__((visibility("hidden"))) {
 using MbState = mbstate_t;
-using WideInt = wint_t;
 } // namespace vela
 #else
-namespace vela __attribute__((visibility("hidden"))) {
-struct MbState {
-    unsigned opaque[2];
-};
-using WideInt = __WINT_TYPE__;
-} // namespace vela
-extern "C" {
-size_t mbrtowc(wchar_t *, const char *, size_t, vela::MbState *);
-int mbsinit(const vela::MbState *);
-size_t wcrtomb(char *, wchar_t, vela::MbState *);
-size_t wcsrtombs(char *, const wchar_t **, size_t, vela::MbState *);
-int iswspace(vela::WideInt);
-}
+#define VELA_HAVE_WCHAR 0
 #endif
-
-namespace vela __attribute__((visibility("hidden"))) {
-constexpr WideInt kWideEof = (WideInt)-1;
-} // namespace vela

@@ -1,5 +1,7 @@
 #include "streams/input/wide_source.h"
 
+#if VELA_HAVE_WCHAR
+
 namespace vela {
 namespace {
 
@@ -36,7 +38,7 @@ size_t wide_read(File *f, unsigned char *buf, size_t len)
 
 const wchar_t *make_wide_source(WideSource *ws, const wchar_t *s)
 {
-    while (iswspace((WideInt)*s))
+    while (iswspace((wint_t)*s))
         s++;
     File *f = &ws->f;
     init_temp_stream(f);
@@ -52,3 +54,5 @@ const wchar_t *make_wide_source(WideSource *ws, const wchar_t *s)
 }
 
 } // namespace vela
+
+#endif // VELA_HAVE_WCHAR

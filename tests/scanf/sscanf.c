@@ -1,7 +1,6 @@
 /* sscanf: return values (matches, matching failure, input failure), every
  * conversion and size, %[ sets, %n, %m, positional arguments, suppression.
- * vela-test: cflags=fixtures/mb_standin.c
- */
+ * (Wide destinations, %ls and friends, are in fixtures/sscanf_wide.c.) */
 #include <stdio.h>
 #include <stdlib.h>
 #include <stdint.h>
@@ -149,16 +148,6 @@ int main(void)
     CHECK_INT(n, 9);
     CHECK_INT(sscanf("a\t\n b", "a b%n", &n), 0);
     CHECK_INT(n, 5);
-
-    /* %l on strings: wide destinations */
-    long ws[8];
-    CHECK_INT(sscanf("h\xc3\xa9 x", "%ls", (wchar_t *)ws), 1);
-    CHECK_INT(ws[0], 'h');
-    CHECK_INT(ws[1], 0xe9);
-    CHECK_INT(ws[2], 0);
-    CHECK_INT(sscanf("\xc3", "%ls", (wchar_t *)ws), -1); /* incomplete at the end */
-    CHECK_INT(sscanf("ab", "%1lc", (wchar_t *)ws), 1);
-    CHECK_INT(ws[0], 'a');
 
     /* a long string is read in place past the first look-ahead */
     static char big[5000];

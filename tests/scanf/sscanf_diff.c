@@ -4,7 +4,7 @@
  * The return value and every destination (preset to a pattern) are folded
  * into a digest per group (see gen.h).
  * vela-test: diff
- * vela-test: cflags=-Wl,--no-warn-mismatch fixtures/mb_standin.c
+ * vela-test: cflags=-Wl,--no-warn-mismatch
  */
 #include <stdio.h>
 #include "gen.h"
