@@ -1,5 +1,6 @@
 // atof: strtod without an end pointer.
 #include "streams/input/scan.h"
+#include <stdlib.h>
 
 VELA_EXPORT double atof(const char *s)
 {

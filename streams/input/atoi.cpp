@@ -1,5 +1,6 @@
 // atoi, atol, atoll: decimal only, without overflow detection or errno.
 #include "runtime/base.h"
+#include <stdlib.h>
 
 namespace vela {
 namespace {

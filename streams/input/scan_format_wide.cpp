@@ -44,8 +44,8 @@ void *positional_arg(va_list start, unsigned n)
 
 inline bool is_digit(wchar_t c) { return (unsigned long)c - '0' < 10; }
 
-inline unsigned getw(File *f) { return fgetwc_unlocked_internal(f); }
-inline void ungetw(unsigned c, File *f)
+inline unsigned wide_get(File *f) { return fgetwc_unlocked_internal(f); }
+inline void wide_unget(unsigned c, File *f)
 {
     if (c != kWeof)
         ungetwc_unlocked(c, f);
@@ -109,21 +109,21 @@ int scan_format_wide(File *f, const wchar_t *p, va_list ap)
         if (iswspace((wint_t)*p)) {
             while (iswspace((wint_t)p[1]))
                 p++;
-            while (iswspace(c = getw(f)))
+            while (iswspace(c = wide_get(f)))
                 pos++;
-            ungetw(c, f);
+            wide_unget(c, f);
             continue;
         }
         if (*p != '%' || p[1] == '%') {
             if (*p == '%') {
                 p++;
-                while (iswspace(c = getw(f)))
+                while (iswspace(c = wide_get(f)))
                     pos++;
             } else {
-                c = getw(f);
+                c = wide_get(f);
             }
             if (c != (unsigned)*p) {
-                ungetw(c, f);
+                wide_unget(c, f);
                 if (c == kWeof)
                     goto input_fail;
                 goto match_fail;
@@ -191,9 +191,9 @@ int scan_format_wide(File *f, const wchar_t *p, va_list ap)
             store_int(dest, size, (unsigned long long)pos);
             continue;
         default:
-            while (iswspace(c = getw(f)))
+            while (iswspace(c = wide_get(f)))
                 pos++;
-            ungetw(c, f);
+            wide_unget(c, f);
         }
 
         switch (t) {
@@ -246,12 +246,12 @@ int scan_format_wide(File *f, const wchar_t *p, va_list ap)
 
             bool got = false;
             while (width) {
-                c = getw(f);
+                c = wide_get(f);
                 if (c == kWeof)
                     break;
                 bool member = t == 'c' ? true : t == 's' ? !iswspace(c) : in_set(set, set_end, (wchar_t)c) != invert;
                 if (!member) {
-                    ungetw(c, f);
+                    wide_unget(c, f);
                     break;
                 }
                 got = true;

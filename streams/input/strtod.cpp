@@ -1,5 +1,6 @@
 // strtof, strtod, strtold, their _l forms and the __strto*_internal names.
 #include "streams/input/scan.h"
+#include <stdlib.h>
 
 struct __locale_struct;
 
@@ -30,8 +31,11 @@ VELA_EXPORT double strtod(const char *__restrict s, char **__restrict end)
 {
     return string_to_float(s, end, vela::kDoubleFormat);
 }
-// long double is double on this target.
-VELA_ALIAS(strtod, strtold);
+// long double has the format of double on this target.
+VELA_EXPORT long double strtold(const char *__restrict s, char **__restrict end)
+{
+    return string_to_float(s, end, vela::kLongDoubleFormat);
+}
 
 VELA_EXPORT float strtof_l(const char *__restrict s, char **__restrict end, locale_t_)
 {
@@ -41,7 +45,10 @@ VELA_EXPORT double strtod_l(const char *__restrict s, char **__restrict end, loc
 {
     return string_to_float(s, end, vela::kDoubleFormat);
 }
-VELA_ALIAS(strtod_l, strtold_l);
+VELA_EXPORT long double strtold_l(const char *__restrict s, char **__restrict end, locale_t_)
+{
+    return string_to_float(s, end, vela::kLongDoubleFormat);
+}
 
 // The int argument asks for digit grouping, which the C locale lacks.
 VELA_EXPORT float __strtof_internal(const char *__restrict s, char **__restrict end, int)
@@ -52,4 +59,7 @@ VELA_EXPORT double __strtod_internal(const char *__restrict s, char **__restrict
 {
     return string_to_float(s, end, vela::kDoubleFormat);
 }
-VELA_ALIAS(__strtod_internal, __strtold_internal);
+VELA_EXPORT long double __strtold_internal(const char *__restrict s, char **__restrict end, int)
+{
+    return string_to_float(s, end, vela::kLongDoubleFormat);
+}

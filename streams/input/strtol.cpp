@@ -1,6 +1,8 @@
 // strtol, strtoul, strtoll, strtoull, strtoimax, strtoumax, their _l forms
 // and the __strto*_internal names other libraries' headers expand to.
 #include "streams/input/scan.h"
+#include <stdlib.h>
+#include <inttypes.h>
 
 struct __locale_struct;
 

@@ -34,7 +34,11 @@ VELA_EXPORT double wcstod(const wchar_t *__restrict s, wchar_t **__restrict end)
 {
     return wide_to_float(s, end, vela::kDoubleFormat);
 }
-VELA_ALIAS(wcstod, wcstold);
+// long double has the format of double on this target.
+VELA_EXPORT long double wcstold(const wchar_t *__restrict s, wchar_t **__restrict end)
+{
+    return wide_to_float(s, end, vela::kLongDoubleFormat);
+}
 
 VELA_EXPORT float wcstof_l(const wchar_t *__restrict s, wchar_t **__restrict end, locale_t_)
 {
@@ -44,7 +48,10 @@ VELA_EXPORT double wcstod_l(const wchar_t *__restrict s, wchar_t **__restrict en
 {
     return wide_to_float(s, end, vela::kDoubleFormat);
 }
-VELA_ALIAS(wcstod_l, wcstold_l);
+VELA_EXPORT long double wcstold_l(const wchar_t *__restrict s, wchar_t **__restrict end, locale_t_)
+{
+    return wide_to_float(s, end, vela::kLongDoubleFormat);
+}
 
 VELA_EXPORT float __wcstof_internal(const wchar_t *__restrict s, wchar_t **__restrict end, int)
 {
@@ -54,6 +61,9 @@ VELA_EXPORT double __wcstod_internal(const wchar_t *__restrict s, wchar_t **__re
 {
     return wide_to_float(s, end, vela::kDoubleFormat);
 }
-VELA_ALIAS(__wcstod_internal, __wcstold_internal);
+VELA_EXPORT long double __wcstold_internal(const wchar_t *__restrict s, wchar_t **__restrict end, int)
+{
+    return wide_to_float(s, end, vela::kLongDoubleFormat);
+}
 
 #endif // VELA_HAVE_WCHAR
