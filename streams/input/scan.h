@@ -96,6 +96,11 @@ constexpr unsigned long long kLimitS32 = 1ULL << 31;
 // a bad base or no digits (then nothing counts as consumed).
 unsigned long long scan_integer(File *f, unsigned base, int pok, unsigned long long lim);
 
+// The integer scanner straight over a NUL-terminated string (strtol and
+// friends): the same algorithm without the stream's look-ahead
+// bookkeeping.  *consumed is the count of characters taken.
+unsigned long long scan_integer_string(const char *s, unsigned base, unsigned long long lim, size_t *consumed);
+
 // Reads an optional sign and decimal digits; kNoExponent when there are
 // none.  Values too large to matter saturate.
 constexpr long long kNoExponent = -0x7fffffffffffffffLL - 1;

@@ -8,6 +8,7 @@
 // current rounding mode and raises the right exception flags.  Short
 // inputs take exact fast paths that need one floating-point operation.
 #include "streams/input/scan.h"
+#include "streams/input/pow5_table.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 
@@ -46,6 +47,95 @@ struct Format {
     int bits;  // significand bits
     int emin;  // exponent of the smallest subnormal's lowest bit
 };
+
+// v / 10^9 and v % 10^9 for v < 2^59 without a library division:
+// v / 10^9 = (v >> 9) / 5^9, and for u = v >> 9 < 2^50 that quotient is the
+// top of u * ceil(2^72 / 5^9) (the rounding error, u * 1270679 / 2^72 / 5^9,
+// stays below 1 / 5^9).
+constexpr uint64_t kInv5Pow9 = 2417851639229259ULL;  // ceil(2^72 / 5^9)
+
+inline unsigned div_base(uint64_t v, unsigned &rem)
+{
+    uint64_t u = v >> 9;
+    uint32_t u0 = (uint32_t)u, u1 = (uint32_t)(u >> 32);
+    uint32_t m0 = (uint32_t)kInv5Pow9, m1 = (uint32_t)(kInv5Pow9 >> 32);
+    uint64_t p0 = (uint64_t)u0 * m0;
+    uint64_t mid = (uint64_t)u1 * m0 + (uint64_t)u0 * m1 + (p0 >> 32);
+    uint64_t high = (uint64_t)u1 * m1 + (mid >> 32);
+    unsigned q = (unsigned)(high >> 8);
+    rem = (unsigned)(v - (uint64_t)q * kBase);
+    return q;
+}
+
+// The full 128-bit product of two 64-bit numbers.
+struct Product {
+    uint64_t hi, lo;
+};
+inline Product multiply(uint64_t a, uint64_t b)
+{
+    uint32_t a0 = (uint32_t)a, a1 = (uint32_t)(a >> 32), b0 = (uint32_t)b, b1 = (uint32_t)(b >> 32);
+    uint64_t p00 = (uint64_t)a0 * b0, p01 = (uint64_t)a0 * b1;
+    uint64_t p10 = (uint64_t)a1 * b0, p11 = (uint64_t)a1 * b1;
+    uint64_t mid = (p00 >> 32) + (uint32_t)p01 + (uint32_t)p10;
+    return {p11 + (p01 >> 32) + (p10 >> 32) + (mid >> 32), mid << 32 | (uint32_t)p00};
+}
+
+inline bool rounding_to_nearest()
+{
+    double fpscr;
+    __asm__ volatile("mffs %0" : "=f"(fpscr));
+    return (bit_cast<uint64_t>(fpscr) & 3) == 0;  // the RN field
+}
+
+// w * 10^q (w < 2^64, non-zero) rounded to the nearest double, from a
+// 128-bit approximation of 5^q: the truncated product is a lower bound
+// within w of the 192-bit one, so when the dropped bits are far enough
+// from a carry or from half a unit the rounding is already decided.
+// Returns false when it is not (rare), and for results that are subnormal
+// or overflow, which the exact path handles with their ERANGE.  Exact
+// ties are possible only for q in [0, 23], where the product is exact.
+bool nearest_double(uint64_t w, int q, int sign, double &out)
+{
+    if (q < kPow5Min || q > kPow5Max)
+        return false;
+    int lz = __builtin_clzll(w);
+    w <<= lz;
+    const uint64_t *t = kPow5Table[q - kPow5Min];
+    Product p = multiply(w, t[0]);
+    constexpr uint64_t kLowNine = 0x1ff;
+    if ((p.hi & kLowNine) == kLowNine && p.lo + w < p.lo) {
+        Product p2 = multiply(w, t[1]);
+        uint64_t lo = p.lo + p2.hi;
+        p.hi += lo < p.lo;
+        p.lo = lo;
+        if ((p.hi & kLowNine) == kLowNine && p.lo == ~0ULL && p2.lo + w < p2.lo)
+            return false;
+    }
+    int upper = (int)(p.hi >> 63);
+    int shift = upper + 9;
+    uint64_t m = p.hi >> shift;  // 54 bits: the 53 kept and the rounding bit
+    if ((m & 3) == 1 && !p.lo && !(p.hi & ((1ULL << shift) - 1))) {
+        if (q < 0 || q > 23)
+            return false;
+        m &= ~1ULL;  // an exact tie with an even neighbour below
+    }
+    m += m & 1;
+    m >>= 1;
+    // floor(log2(5^q)) = q * 152170 >> 16 over the table's range
+    int e2 = upper + 11 + ((q * 152170) >> 16) + q - lz;
+    if (m >> 53) {
+        m >>= 1;
+        e2++;
+    }
+    int biased = e2 + 52 + 1023;
+    if (biased < 1 || biased >= 2047)
+        return false;
+    uint64_t bits = (uint64_t)biased << 52 | (m & ((1ULL << 52) - 1));
+    if (sign < 0)
+        bits |= 1ULL << 63;
+    out = bit_cast<double>(bits);
+    return true;
+}
 
 inline double pow2(int e) { return bit_cast<double>((unsigned long long)(e + 1023) << 52); }
 
@@ -173,6 +263,19 @@ double decimal(File *f, int c, Format fm, int sign, int pok)
         }
     }
 
+    // Up to 19 digits fit in 64 bits: in the default rounding mode one
+    // 128-bit product with a power of five nearly always decides.
+    if (dc <= 19 && fm.bits == kMantDig && e10 >= kPow5Min && e10 <= kPow5Max && rounding_to_nearest()) {
+        uint64_t w = 0;
+        for (int i = 0; i < k; i++)
+            w = w * kBase + x[i];
+        if (j)
+            w = w * kPow10[j - 1] + x[k];
+        double r;
+        if (nearest_double(w, (int)e10, sign, r))
+            return r;
+    }
+
     if (lrp > -fm.emin / 2) {
         set_errno(ERANGE);
         return overflowed(sign);
@@ -226,8 +329,7 @@ double decimal(File *f, int c, Format fm, int sign, int pok)
         for (int i = (z - 1) & kRingMask;; i = (i - 1) & kRingMask) {
             unsigned long long tmp = ((unsigned long long)x[i] << 29) + carry;
             if (tmp >= kBase) {
-                carry = (unsigned)(tmp / kBase);
-                x[i] = (unsigned)(tmp % kBase);
+                carry = div_base(tmp, x[i]);
             } else {
                 carry = 0;
                 x[i] = (unsigned)tmp;

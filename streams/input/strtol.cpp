@@ -12,11 +12,10 @@ namespace {
 // The integer scanner on the string s, in strtol's partial-match mode.
 inline unsigned long long string_to_integer(const char *s, char **end, int base, unsigned long long lim)
 {
-    File f;
-    make_string_source(&f, s);
-    unsigned long long y = scan_integer(&f, (unsigned)base, 1, lim);
+    size_t n;
+    unsigned long long y = scan_integer_string(s, (unsigned)base, lim, &n);
     if (end)
-        *end = (char *)s + scan_consumed(&f);
+        *end = (char *)s + n;
     return y;
 }
 
