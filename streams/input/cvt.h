@@ -19,4 +19,16 @@ namespace vela __attribute__((visibility("hidden"))) {
 // ecvt without the public entry: n significant digits of x, rounded.
 char *ecvt_digits(double x, int n, int *dp, int *sign);
 
+#if VELA_HAVE_PRINTF
+// snprintf through the engine.
+inline int cvt_format(char *buf, size_t n, const char *fmt, ...)
+{
+    va_list ap;
+    va_start(ap, fmt);
+    int r = string_printf(buf, n, fmt, ap);
+    va_end(ap);
+    return r;
+}
+#endif
+
 } // namespace vela

@@ -11,15 +11,6 @@ namespace {
 constexpr int kMaxDigits = 16;
 char digits[kMaxDigits + 1];
 
-int format(char *buf, size_t n, const char *fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    int r = string_printf(buf, n, fmt, ap);
-    va_end(ap);
-    return r;
-}
-
 } // namespace
 
 char *ecvt_digits(double x, int n, int *dp, int *sign)
@@ -28,7 +19,7 @@ char *ecvt_digits(double x, int n, int *dp, int *sign)
     if ((unsigned)(n - 1) > kMaxDigits - 1)
         n = 15;
     char buf[32];  // "-d.<15 digits>e-308" and room to spare
-    format(buf, sizeof buf, "%.*e", n - 1, x);
+    cvt_format(buf, sizeof buf, "%.*e", n - 1, x);
     const char *s = buf;
     *sign = *s == '-';
     if (*sign)

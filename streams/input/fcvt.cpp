@@ -10,15 +10,6 @@ namespace {
 constexpr unsigned kMaxPlaces = 1400;
 constexpr size_t kBufSize = 1500 + 320;
 
-int format(char *buf, size_t n, const char *fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    int r = string_printf(buf, n, fmt, ap);
-    va_end(ap);
-    return r;
-}
-
 // The zeros handed out when every wanted digit is 0: the last n + 1 bytes.
 constexpr char kZeros[] = "000000000000000";
 
@@ -30,7 +21,7 @@ VELA_EXPORT char *fcvt(double x, int n, int *dp, int *sign)
     if ((unsigned)n > vela::kMaxPlaces)
         n = (int)vela::kMaxPlaces;
     char buf[vela::kBufSize];
-    vela::format(buf, sizeof buf, "%.*f", n, x);
+    vela::cvt_format(buf, sizeof buf, "%.*f", n, x);
     const char *s = buf + (buf[0] == '-');
 
     // lz: the zeros after "0." when the integer part is 0, otherwise minus

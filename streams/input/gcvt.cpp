@@ -3,26 +3,12 @@
 
 #if VELA_HAVE_PRINTF
 
-namespace vela {
-namespace {
-
-int format(char *buf, size_t n, const char *fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    int r = string_printf(buf, n, fmt, ap);
-    va_end(ap);
-    return r;
-}
-
-} // namespace
-} // namespace vela
-
 VELA_EXPORT char *gcvt(double x, int n, char *buf)
 {
     // The caller promises room for the result; the bound only has to keep
-    // buf + size inside the address space.
-    vela::format(buf, (size_t)-1 - (uintptr_t)buf, "%.*g", n, x);
+    // buf + size inside the address space and within what vsnprintf takes.
+    size_t room = (size_t)-1 - (uintptr_t)buf;
+    vela::cvt_format(buf, room < 0x7fffffff ? room : 0x7fffffff, "%.*g", n, x);
     return buf;
 }
 

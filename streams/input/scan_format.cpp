@@ -12,34 +12,6 @@
 namespace vela {
 namespace {
 
-// Length modifiers.
-enum Size : int { kSizeChar = -2, kSizeShort = -1, kSizeInt = 0, kSizeLong = 1, kSizeLongDouble = 2, kSizeLongLong = 3 };
-
-void store_int(void *dest, int size, unsigned long long v)
-{
-    if (!dest)
-        return;
-    switch (size) {
-    case kSizeChar: *(char *)dest = (char)v; break;
-    case kSizeShort: *(short *)dest = (short)v; break;
-    case kSizeInt: *(int *)dest = (int)v; break;
-    case kSizeLong: *(long *)dest = (long)v; break;
-    case kSizeLongLong: *(long long *)dest = (long long)v; break;
-    }
-}
-
-// The pointer argument at position n (from 1) of the original list.
-void *positional_arg(va_list start, unsigned n)
-{
-    va_list ap;
-    va_copy(ap, start);
-    for (unsigned i = 1; i < n; i++)
-        (void)va_arg(ap, void *);
-    void *p = va_arg(ap, void *);
-    va_end(ap);
-    return p;
-}
-
 inline bool is_digit(unsigned c) { return c - '0' < 10; }
 
 // Skips input white space and counts it into pos.
@@ -134,33 +106,9 @@ int scan_format(File *f, const unsigned char *p, va_list ap)
             p++;
         }
 
-        int size = kSizeInt;
-        switch (*p++) {
-        case 'h':
-            size = *p == 'h' ? (p++, kSizeChar) : kSizeShort;
-            break;
-        case 'l':
-            size = *p == 'l' ? (p++, kSizeLongLong) : kSizeLong;
-            break;
-        case 'j':
-        case 'q':
-            size = kSizeLongLong;
-            break;
-        case 'z':
-        case 't':
-            size = kSizeLong;
-            break;
-        case 'L':
-            size = kSizeLongDouble;
-            break;
-        case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
-        case 'a': case 'e': case 'f': case 'g': case 'A': case 'E': case 'F': case 'G':
-        case 's': case 'c': case '[': case 'S': case 'C': case 'p': case 'n':
-            p--;
-            break;
-        default:
+        int size;
+        if (!parse_size(p, size))
             goto fmt_fail;
-        }
 
         int t = *p;
         if (t == 'C' || t == 'S') {

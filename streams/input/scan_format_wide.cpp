@@ -16,32 +16,6 @@
 namespace vela {
 namespace {
 
-enum Size : int { kSizeChar = -2, kSizeShort = -1, kSizeInt = 0, kSizeLong = 1, kSizeLongDouble = 2, kSizeLongLong = 3 };
-
-void store_int(void *dest, int size, unsigned long long v)
-{
-    if (!dest)
-        return;
-    switch (size) {
-    case kSizeChar: *(char *)dest = (char)v; break;
-    case kSizeShort: *(short *)dest = (short)v; break;
-    case kSizeInt: *(int *)dest = (int)v; break;
-    case kSizeLong: *(long *)dest = (long)v; break;
-    case kSizeLongLong: *(long long *)dest = (long long)v; break;
-    }
-}
-
-void *positional_arg(va_list start, unsigned n)
-{
-    va_list ap;
-    va_copy(ap, start);
-    for (unsigned i = 1; i < n; i++)
-        (void)va_arg(ap, void *);
-    void *p = va_arg(ap, void *);
-    va_end(ap);
-    return p;
-}
-
 inline bool is_digit(wchar_t c) { return (unsigned long)c - '0' < 10; }
 
 inline unsigned wide_get(File *f) { return fgetwc_unlocked_internal(f); }
@@ -161,21 +135,9 @@ int scan_format_wide(File *f, const wchar_t *p, va_list ap)
             p++;
         }
 
-        int size = kSizeInt;
-        switch (*p++) {
-        case 'h': size = *p == 'h' ? (p++, kSizeChar) : kSizeShort; break;
-        case 'l': size = *p == 'l' ? (p++, kSizeLongLong) : kSizeLong; break;
-        case 'j': case 'q': size = kSizeLongLong; break;
-        case 'z': case 't': size = kSizeLong; break;
-        case 'L': size = kSizeLongDouble; break;
-        case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
-        case 'a': case 'e': case 'f': case 'g': case 'A': case 'E': case 'F': case 'G':
-        case 's': case 'c': case '[': case 'S': case 'C': case 'p': case 'n':
-            p--;
-            break;
-        default:
+        int size;
+        if (!parse_size(p, size))
             goto fmt_fail;
-        }
 
         wchar_t t = *p;
         if (t == 'C' || t == 'S') {
