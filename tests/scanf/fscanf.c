@@ -33,6 +33,12 @@ int main(void)
     out_str("stopped with ");
     out_dec(r);
     out_str("\n");
+    /* "end" stopped the loop with a matching failure: it is still there */
+    r = scanf("%3s", w);
+    out_dec(r);
+    out_str(" ");
+    out_str(w);
+    out_str("\n");
     /* "123456789012345678xyz": the number, then the letters are still there */
     long long big = 0;
     r = scanf("%lld", &big);
