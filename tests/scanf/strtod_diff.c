@@ -11,9 +11,9 @@ int main(void)
 {
     init_verbose();
     group_specials(0);
-    for (int k = 0; k < 10; k++)
+    for (int k = 0; k < 40; k++)
         group_short(10000, 0);
-    for (int k = 0; k < 4; k++)
+    for (int k = 0; k < 12; k++)
         group_limits(10000, 0);
     out_flush();
     return 0;

@@ -192,39 +192,6 @@ static void group_halfway(long n, int is_float)
     digest_line(is_float ? "float-halfway" : "halfway", n);
 }
 
-static void group_hex(long n, int is_float)
-{
-    for (long i = 0; i < n; i++) {
-        char *p = text;
-        if (rng_below(3) == 0)
-            *p++ = '-';
-        *p++ = '0';
-        *p++ = rng_below(2) ? 'x' : 'X';
-        int nd = 1 + (int)rng_below(rng_below(4) ? 16 : 40);
-        int dot = (int)rng_below(nd + 1);
-        for (int k = 0; k < nd; k++) {
-            if (k == dot && k)
-                *p++ = '.';
-            *p++ = "0123456789abcdefABCDEF"[rng_below(22)];
-        }
-        int x;
-        switch (rng_below(4)) {
-        case 0: x = (is_float ? -160 : -1090) + (int)rng_below(40); break;
-        case 1: x = (is_float ? 110 : 1000) + (int)rng_below(40); break;
-        default: x = (is_float ? -160 : -1100) + (int)rng_below(is_float ? 300 : 2200); break;
-        }
-        if (rng_below(8)) {
-            *p++ = rng_below(2) ? 'p' : 'P';
-            if (x >= 0 && rng_below(2))
-                *p++ = '+';
-            p = put_int(p, x);
-        }
-        *p = 0;
-        one(text, is_float);
-    }
-    digest_line(is_float ? "float-hex" : "hex", n);
-}
-
 /* Spellings whose end pointer and value matter more than the digits. */
 static const char *const specials[] = {
     "inf", "INF", "-inf", "infinity", "INFINITY", "infinit", "infin", "infx", "in", "i",

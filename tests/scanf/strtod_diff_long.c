@@ -11,9 +11,9 @@ int main(void)
 {
     init_verbose();
     rng_state ^= 0x1234;
-    for (int k = 0; k < 4; k++)
-        group_long(1000, 0);
     for (int k = 0; k < 8; k++)
+        group_long(1000, 0);
+    for (int k = 0; k < 16; k++)
         group_halfway(2000, 0);
     out_flush();
     return 0;

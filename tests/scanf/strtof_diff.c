@@ -11,12 +11,13 @@ int main(void)
     init_verbose();
     rng_state ^= 0x5678;
     group_specials(1);
-    for (int k = 0; k < 4; k++)
+    for (int k = 0; k < 16; k++)
         group_short(10000, 1);
-    for (int k = 0; k < 2; k++)
+    for (int k = 0; k < 6; k++)
         group_limits(10000, 1);
     group_long(2000, 1);
-    for (int k = 0; k < 4; k++)
+    group_long(2000, 1);
+    for (int k = 0; k < 8; k++)
         group_halfway(2000, 1);
     out_flush();
     return 0;
