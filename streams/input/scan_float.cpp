@@ -274,6 +274,17 @@ double decimal(File *f, int c, Format fm, int sign, int pok)
         double r;
         if (nearest_double(w, (int)e10, sign, r))
             return r;
+    } else if (dc > 19 && fm.bits == kMantDig && rounding_to_nearest()) {
+        // More digits: the value lies in [w, w + 1) * 10^q for w its first
+        // 19 digits; when both ends round to the same double, so does the
+        // value (rounding is monotonic).
+        unsigned first = k > 2 ? x[2] / kPow10[7] : x[2] / kPow10[j - 2];
+        uint64_t w = ((uint64_t)x[0] * kBase + x[1]) * 10 + first;
+        long long q = lrp - 19;
+        double lo, hi;
+        if (q >= kPow5Min && q <= kPow5Max && nearest_double(w, (int)q, sign, lo) &&
+            nearest_double(w + 1, (int)q, sign, hi) && bit_cast<uint64_t>(lo) == bit_cast<uint64_t>(hi))
+            return lo;
     }
 
     if (lrp > -fm.emin / 2) {
