@@ -5,8 +5,13 @@
 // bit), which is scaled by powers of two until its integer part is a
 // 53-bit number; the limbs below that decide the rounding.  The rounding
 // itself is a single floating-point addition, so it happens in the
-// current rounding mode and raises the right exception flags.  Short
-// inputs take exact fast paths that need one floating-point operation.
+// current rounding mode and raises the right exception flags.
+//
+// Faster paths come first.  Up to 15 digits with a power of ten that is
+// exact need one floating-point operation (correct in every mode).  In the
+// default rounding mode, up to 19 digits (and longer inputs through their
+// first 19) are rounded from one 128-bit product with a table of powers of
+// five, which says when it cannot decide; then the exact path runs.
 #include "streams/input/scan.h"
 #include "streams/input/pow5_table.h"
 #include "runtime/syscall.h"
