@@ -1,6 +1,7 @@
 // wcstol, wcstoul, wcstoll, wcstoull, wcstoimax, wcstoumax, the _l and
 // __wcsto*_internal forms.
 #include "streams/input/wide_source.h"
+#include <inttypes.h>
 
 #if VELA_HAVE_WCHAR
 
