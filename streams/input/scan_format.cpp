@@ -166,7 +166,8 @@ int scan_format(File *f, const unsigned char *p, va_list ap)
                 for (; *p != ']'; p++) {
                     if (!*p)
                         goto fmt_fail;
-                    if (*p == '-' && p[1] && p[1] != ']') {
+                    // "a-b" with a < b is a range; otherwise '-' is itself.
+                    if (*p == '-' && p[1] && p[1] != ']' && p[-1] < p[1]) {
                         for (int c = p[-1]; c < p[1]; c++)
                             set[1 + c] = in;
                         p++;

@@ -52,6 +52,8 @@ int main(void)
     CHECK_INT(sscanf("hello world", "%[^ ]%n", s, &n), 1);
     CHECK_STR(s, "hello");
     CHECK_INT(n, 5);
+    CHECK_INT(sscanf("z-ab", "%[z-a]", s), 1); /* not a range: three members */
+    CHECK_STR(s, "z-a");
     CHECK_INT(sscanf("--a", "%[-a]", s), 1);
     CHECK_STR(s, "--a");
     CHECK_INT(sscanf("abc", "%[^]a]", s), 0);
