@@ -4,7 +4,6 @@
 
 VELA_EXPORT double atof(const char *s)
 {
-    vela::File f;
-    vela::make_string_source(&f, s);
-    return vela::scan_float(&f, vela::kDoubleFormat, 1);
+    size_t n;
+    return vela::scan_float_string(s, vela::kDoubleFormat, &n);
 }

@@ -18,10 +18,9 @@
 //          without touching a counter per character
 //   shend  bytes below it may be taken straight from the buffer
 //
-// The string functions hand the scanners a stream whose buffer is the
-// caller's string with an unreachable end (make_string_source): the
-// scanners stop at the terminating NUL on their own, so no refill ever
-// happens and nothing is copied.
+// The string functions (strtol, strtod) run the same scanners over a plain
+// pointer instead (scan_cursor.h): the terminating NUL stops every number,
+// so nothing is refilled or copied.
 //
 // "pok" (partial OK) is the strto* mode: on a partial match such as "1e+"
 // the longest valid prefix is taken.  scanf passes pok = 0 and gets a
@@ -65,24 +64,6 @@ inline long long scan_consumed(const File *f) { return f->shcnt + (f->rpos - f->
 // white space number parsing knows.
 inline bool scan_space(int c) { return c == ' ' || (unsigned)c - '\t' < 5; }
 
-// Sets up a string source on f: the buffer is s itself and its end the top
-// of the address space, so the scanners never ask for a refill.  Only the
-// fields the scanners and the buffer switches look at are set (this runs
-// once per strtol call); reading is marked as not allowed, so that a
-// refill, were one ever asked for, would end the input.
-inline void make_string_source(File *f, const char *s)
-{
-    f->flags = kNoRead;
-    f->mode = -1;
-    f->wpos = f->wbase = f->wend = nullptr;
-    f->buf = f->rpos = (unsigned char *)s;
-    f->buf_size = 0;
-    f->rend = (unsigned char *)-1;
-    f->read = nullptr;
-    f->lock = -1;
-    scan_limit(f, 0);
-}
-
 // Integer limits (the magnitude a result may reach).
 constexpr unsigned long long kLimitU64 = ~0ULL;
 constexpr unsigned long long kLimitS64 = 1ULL << 63;
@@ -114,5 +95,9 @@ enum FloatFormat : int { kFloatFormat = 0, kDoubleFormat = 1, kLongDoubleFormat 
 // except that an overflowed float is left for the conversion to float to
 // turn into infinity or FLT_MAX as the rounding mode says).
 double scan_float(File *f, int format, int pok);
+
+// The float scanner straight over a NUL-terminated string, in strtod's
+// partial-match mode; *consumed is the count of characters taken.
+double scan_float_string(const char *s, int format, size_t *consumed);
 
 } // namespace vela

@@ -9,11 +9,10 @@ namespace {
 
 inline double string_to_float(const char *s, char **end, int format)
 {
-    File f;
-    make_string_source(&f, s);
-    double y = scan_float(&f, format, 1);
+    size_t n;
+    double y = scan_float_string(s, format, &n);
     if (end)
-        *end = (char *)s + scan_consumed(&f);
+        *end = (char *)s + n;
     return y;
 }
 
