@@ -159,5 +159,17 @@ int main(void)
     CHECK_INT(sscanf(big, "%*[7]%n%c", &n, s), 1);
     CHECK_INT(n, 4998);
     CHECK_INT(s[0], 'x');
+    /* widths that end across the string's refills */
+    static char part[1200];
+    CHECK_INT(sscanf(big, "%1000[7]%n%*300[7]%n", part, &n, &j), 1);
+    CHECK_INT(strlen(part), 1000);
+    CHECK_INT(n, 1000);
+    CHECK_INT(j, 1300);
+    CHECK_INT(sscanf(big + 4000, "%*d%n", &n), 0); /* 998 digits overflow, then stop at 'x' */
+    CHECK_INT(n, 998);
+    CHECK_INT(sscanf(big + 4990, "%3d%2d%n", &i, &j, &n), 2);
+    CHECK_INT(i, 777);
+    CHECK_INT(j, 77);
+    CHECK_INT(n, 5);
     return check_done();
 }
