@@ -27,8 +27,8 @@ inline constexpr unsigned kPow10[] = {10, 100, 1000, 10000, 100000, 1000000, 100
 
 // Exact powers of ten as doubles (10^22 is the largest one that is exact).
 inline constexpr double kExactPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                         1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 inline constexpr float kExactPow10f[] = {1e0f, 1e1f, 1e2f, 1e3f, 1e4f, 1e5f, 1e6f, 1e7f, 1e8f, 1e9f, 1e10f};
 
 // Hex digits after the first 8 (which fill a 32-bit word) that are kept
@@ -46,7 +46,7 @@ struct Format {
 // v / 10^9 = (v >> 9) / 5^9, and for u = v >> 9 < 2^50 that quotient is the
 // top of u * ceil(2^72 / 5^9) (the rounding error, u * 1270679 / 2^72 / 5^9,
 // stays below 1 / 5^9).
-constexpr uint64_t kInv5Pow9 = 2417851639229259ULL;  // ceil(2^72 / 5^9)
+inline constexpr uint64_t kInv5Pow9 = 2417851639229259ULL;  // ceil(2^72 / 5^9)
 
 inline unsigned div_base(uint64_t v, unsigned &rem)
 {
