@@ -12,7 +12,6 @@
 namespace vela {
 namespace {
 
-inline bool is_digit(unsigned c) { return c - '0' < 10; }
 
 // Skips input white space and counts it into pos.
 inline void skip_space(File *f, long long &pos)
@@ -78,43 +77,19 @@ int scan_format(File *f, const unsigned char *p, va_list ap)
         }
 
         p++;
-        void *dest;
-        if (*p == '*') {
-            dest = nullptr;
-            p++;
-        } else {
-            const unsigned char *q = p;
-            unsigned n = 0;
-            while (is_digit(*q) && n < 10000)
-                n = 10 * n + (*q++ - '0');
-            if (*q == '$' && q > p) {
-                if (!n)
-                    goto fmt_fail;
-                dest = positional_arg(start, n);
-                p = q + 1;
-            } else {
-                dest = va_arg(ap, void *);
-            }
-        }
-
-        long long width = 0;
-        for (; is_digit(*p); p++)
-            width = width < 0x7fffffff ? 10 * width + (*p - '0') : width;
-
-        if (*p == 'm') {
-            alloc = dest != nullptr;
-            p++;
-        }
-
-        int size;
-        if (!parse_size(p, size))
+        long target = parse_target(p);
+        if (target == kBadTarget)
             goto fmt_fail;
-
-        int t = *p;
-        if (t == 'C' || t == 'S') {
-            t |= 32;
-            size = kSizeLong;
-        }
+        void *dest = target == kNoAssignment ? nullptr
+                     : target == kNextArgument ? va_arg(ap, void *)
+                                               : positional_arg(start, (unsigned)target);
+        ConversionSpec spec;
+        if (!parse_spec(p, spec))
+            goto fmt_fail;
+        alloc = spec.allocate && dest;
+        int size = spec.size;
+        long long width = spec.width;
+        int t = spec.conv;
 
         switch (t) {
         case 'c':

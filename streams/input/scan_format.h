@@ -58,25 +58,75 @@ inline void *positional_arg(va_list start, unsigned n)
     return p;
 }
 
-// Reads the length modifier at p, leaving p on the conversion character;
-// false for a character that is neither.
-template <class C> inline bool parse_size(const C *&p, int &size)
+// What follows the '%' of a conversion, up to and including its letter.
+struct ConversionSpec {
+    long long width;  // 0: none
+    bool allocate;    // 'm'
+    int size;         // ScanSize
+    int conv;         // the conversion letter; 'C' and 'S' become 'c' and 's' with kSizeLong
+};
+
+// The assignment target right after the '%': kNoAssignment for '*', the
+// position n for "n$", kNextArgument otherwise; kBadTarget for "0$".
+constexpr long kNextArgument = 0;
+constexpr long kNoAssignment = -1;
+constexpr long kBadTarget = -2;
+
+template <class C> inline long parse_target(const C *&p)
 {
-    size = kSizeInt;
+    if (*p == '*') {
+        p++;
+        return kNoAssignment;
+    }
+    const C *q = p;
+    long n = 0;
+    while ((unsigned long)*q - '0' < 10 && n < 10000)
+        n = 10 * n + (long)(*q++ - '0');
+    if (*q != '$' || q == p)
+        return kNextArgument;
+    p = q + 1;
+    return n ? n : kBadTarget;
+}
+
+// Width, 'm', length modifier and conversion letter; false for a
+// character that is no conversion.
+template <class C> inline bool parse_spec(const C *&p, ConversionSpec &spec)
+{
+    spec.width = 0;
+    for (; (unsigned long)*p - '0' < 10; p++)
+        spec.width = spec.width < 0x7fffffff ? 10 * spec.width + (long long)(*p - '0') : spec.width;
+    spec.allocate = *p == 'm';
+    if (spec.allocate)
+        p++;
+    spec.size = kSizeInt;
     switch (*p++) {
-    case 'h': size = *p == 'h' ? (p++, kSizeChar) : kSizeShort; return true;
-    case 'l': size = *p == 'l' ? (p++, kSizeLongLong) : kSizeLong; return true;
-    case 'j': case 'q': size = kSizeLongLong; return true;
-    case 'z': case 't': size = kSizeLong; return true;
-    case 'L': size = kSizeLongDouble; return true;
+    case 'h': spec.size = *p == 'h' ? (p++, kSizeChar) : kSizeShort; break;
+    case 'l': spec.size = *p == 'l' ? (p++, kSizeLongLong) : kSizeLong; break;
+    case 'j': case 'q': spec.size = kSizeLongLong; break;
+    case 'z': case 't': spec.size = kSizeLong; break;
+    case 'L': spec.size = kSizeLongDouble; break;
     case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
     case 'a': case 'e': case 'f': case 'g': case 'A': case 'E': case 'F': case 'G':
     case 's': case 'c': case '[': case 'S': case 'C': case 'p': case 'n':
         p--;
-        return true;
+        break;
     default:
         return false;
     }
+    spec.conv = (int)*p;
+    switch (spec.conv) {
+    case 'C': case 'S':
+        spec.conv |= 32;
+        spec.size = kSizeLong;
+        break;
+    case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
+    case 'a': case 'e': case 'f': case 'g': case 'A': case 'E': case 'F': case 'G':
+    case 's': case 'c': case '[': case 'p': case 'n':
+        break;
+    default:
+        return false;  // a length modifier followed by no conversion
+    }
+    return true;
 }
 
 } // namespace vela

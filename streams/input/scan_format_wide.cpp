@@ -16,7 +16,6 @@
 namespace vela {
 namespace {
 
-inline bool is_digit(wchar_t c) { return (unsigned long)c - '0' < 10; }
 
 inline unsigned wide_get(File *f) { return fgetwc_unlocked_internal(f); }
 inline void wide_unget(unsigned c, File *f)
@@ -107,43 +106,19 @@ int scan_format_wide(File *f, const wchar_t *p, va_list ap)
         }
 
         p++;
-        void *dest;
-        if (*p == '*') {
-            dest = nullptr;
-            p++;
-        } else {
-            const wchar_t *q = p;
-            unsigned n = 0;
-            while (is_digit(*q) && n < 10000)
-                n = 10 * n + (unsigned)(*q++ - '0');
-            if (*q == '$' && q > p) {
-                if (!n)
-                    goto fmt_fail;
-                dest = positional_arg(start, n);
-                p = q + 1;
-            } else {
-                dest = va_arg(ap, void *);
-            }
-        }
-
-        int width = 0;
-        for (; is_digit(*p); p++)
-            width = width < 0x7ffffff ? 10 * width + (int)(*p - '0') : width;
-
-        if (*p == 'm') {
-            alloc = dest != nullptr;
-            p++;
-        }
-
-        int size;
-        if (!parse_size(p, size))
+        long target = parse_target(p);
+        if (target == kBadTarget)
             goto fmt_fail;
-
-        wchar_t t = *p;
-        if (t == 'C' || t == 'S') {
-            t |= 32;
-            size = kSizeLong;
-        }
+        void *dest = target == kNoAssignment ? nullptr
+                     : target == kNextArgument ? va_arg(ap, void *)
+                                               : positional_arg(start, (unsigned)target);
+        ConversionSpec spec;
+        if (!parse_spec(p, spec))
+            goto fmt_fail;
+        alloc = spec.allocate && dest;
+        int size = spec.size;
+        int width = (int)spec.width;
+        wchar_t t = (wchar_t)spec.conv;
 
         switch (t) {
         case 'c':
