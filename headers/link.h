@@ -40,8 +40,8 @@ struct dl_phdr_info {
     const char *dlpi_name;
     const ElfW(Phdr) *dlpi_phdr;
     ElfW(Half) dlpi_phnum;
-    unsigned long long dlpi_adds;
-    unsigned long long dlpi_subs;
+    __extension__ unsigned long long dlpi_adds;
+    __extension__ unsigned long long dlpi_subs;
     size_t dlpi_tls_modid;
     void *dlpi_tls_data;
 };

@@ -21,7 +21,10 @@ typedef __vela_size_t size_t;
 #define _VELA_VA_LIST
 typedef __builtin_va_list va_list;
 #endif
+#ifndef _VELA_GNUC_VA_LIST
+#define _VELA_GNUC_VA_LIST
 typedef __builtin_va_list __gnuc_va_list;
+#endif
 
 #if defined(_POSIX_C_SOURCE) || defined(_DEFAULT_SOURCE)
 #ifndef _VELA_SSIZE_T
@@ -34,7 +37,7 @@ typedef __vela_off_t off_t;
 #endif
 #endif
 #if defined(__VELA_LFS64)
-typedef __vela_off_t off64_t;
+#include <bits/types64.h>
 #endif
 
 /* The stream record is private to the library. */
@@ -46,7 +49,7 @@ typedef struct _IO_FILE FILE;
 /* A stream position: the 64-bit offset and room for a conversion state. */
 typedef union _G_fpos64_t {
 	char __opaque[16];
-	long long __lldata;
+	__extension__ long long __lldata;
 	double __align;
 } fpos_t;
 #if defined(__VELA_LFS64)

@@ -18,7 +18,9 @@ char *index(const char *, int);
 char *rindex(const char *, int);
 int ffs(int);
 int ffsl(long);
+#ifdef __VELA_HAVE_LLONG
 int ffsll(long long);
+#endif
 int strcasecmp(const char *, const char *);
 int strncasecmp(const char *, const char *, size_t);
 int strcasecmp_l(const char *, const char *, locale_t);

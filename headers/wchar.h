@@ -86,9 +86,13 @@ double wcstod(const wchar_t *__VELA_RESTRICT, wchar_t **__VELA_RESTRICT);
 float wcstof(const wchar_t *__VELA_RESTRICT, wchar_t **__VELA_RESTRICT);
 long double wcstold(const wchar_t *__VELA_RESTRICT, wchar_t **__VELA_RESTRICT);
 long wcstol(const wchar_t *__VELA_RESTRICT, wchar_t **__VELA_RESTRICT, int);
+#ifdef __VELA_HAVE_LLONG
 long long wcstoll(const wchar_t *__VELA_RESTRICT, wchar_t **__VELA_RESTRICT, int);
+#endif
 unsigned long wcstoul(const wchar_t *__VELA_RESTRICT, wchar_t **__VELA_RESTRICT, int);
+#ifdef __VELA_HAVE_LLONG
 unsigned long long wcstoull(const wchar_t *__VELA_RESTRICT, wchar_t **__VELA_RESTRICT, int);
+#endif
 size_t wcsftime(wchar_t *__VELA_RESTRICT, size_t, const wchar_t *__VELA_RESTRICT, const struct tm *__VELA_RESTRICT);
 
 /* Wide stream I/O. */
