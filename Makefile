@@ -40,7 +40,7 @@ COMMON    := $(ARCHFLAGS) -O2 -fPIC -ffreestanding -nostdinc -isystem headers -I
              -fvisibility=hidden -ffunction-sections -fdata-sections \
              -fno-stack-protector -fno-asynchronous-unwind-tables -fno-unwind-tables \
              -fno-tree-loop-distribute-patterns -fno-math-errno -frounding-math \
-             -fno-plt -g -Wall -Wextra -Werror=implicit-fallthrough -MMD -MP
+             -g -Wall -Wextra -Werror=implicit-fallthrough -MMD -MP
 CXXFLAGS  := -std=c++20 $(COMMON) -fno-exceptions -fno-rtti -fno-threadsafe-statics \
              -fno-use-cxa-atexit -fno-builtin -Wno-missing-field-initializers
 ASFLAGS   := $(COMMON) -D__ASSEMBLY__
