@@ -1,0 +1,95 @@
+// log10 and log1p, from pow's double-double logarithm, so that they keep
+// its accuracy: log10 multiplies by 1/ln10 in double-double; log1p takes
+// log(1 + x) and adds the rounding error of 1 + x, divided by 1 + x.
+#include <math.h>
+#include "mathlib/consts_data.h"
+#include "mathlib/internal.h"
+
+namespace vela {
+
+double log_dd(uint64_t ix, double *lo);
+
+namespace {
+
+// NaN, negative, zero or infinite argument of log10: the result, or 0 when
+// x is a positive finite number (then *ix holds its normalised bits).
+bool log_special(double x, uint64_t *ix, double *res)
+{
+    uint64_t u = asuint64(x);
+    uint32_t top = uint32_t(u >> 48);
+    if (VELA_LIKELY(top - 0x0010 < 0x7ff0 - 0x0010)) {
+        *ix = u;
+        return false;
+    }
+    if ((u << 1) == 0)
+        *res = divzero(1);
+    else if (u == asuint64(__builtin_inf()))
+        *res = x;
+    else if ((top & 0x8000) || (top & 0x7ff0) == 0x7ff0)
+        *res = invalid(x);
+    else {
+        *ix = asuint64(x * 0x1p52) - (52ull << 52);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+double log10(double x)
+{
+    uint64_t ix;
+    double res;
+    if (log_special(x, &ix, &res))
+        return res;
+    if (ix == asuint64(1.0))
+        return 0.0;
+    double lo;
+    double hi = log_dd(ix, &lo);
+    double y = hi * inv_ln10_hi;
+    double ylo = __builtin_fma(hi, inv_ln10_hi, -y) + (lo * inv_ln10_hi + hi * inv_ln10_lo);
+    return y + ylo;
+}
+
+double log1p(double x)
+{
+    uint64_t ix = asuint64(x);
+    uint32_t abstop = top12(x) & 0x7ff;
+    if (VELA_UNLIKELY(abstop < 0x3c9)) {
+        // x - x^2/2 in one rounding (right in every mode).
+        return (ix << 1) ? __builtin_fma(x, -0.5 * x, x) : x;
+    }
+    if (VELA_UNLIKELY(ix >= asuint64(-1.0))) {
+        if (ix == asuint64(-1.0))
+            return divzero(1);
+        if (abstop == 0x7ff && (ix << 12))
+            return x + x;  // NaN
+        return invalid(x);  // below -1
+    }
+    if (VELA_UNLIKELY(abstop >= 0x434)) {
+        if (abstop == 0x7ff)
+            return x + x;  // +infinity or NaN
+        // x >= 2^53: log1p(x) = log(x) + 1/x to far below the last place.
+        double lo;
+        double hi = log_dd(ix, &lo);
+        return hi + (lo + 1.0 / x);
+    }
+    double u = 1.0 + x;
+    // The rounding error of 1 + x, exactly: x - (u - 1) when |x| < 1,
+    // 1 - (u - x) otherwise.
+    double c = __builtin_fabs(x) < 1.0 ? x - (u - 1.0) : 1.0 - (u - x);
+    double lo;
+    double hi = log_dd(asuint64(u), &lo);
+    return hi + (lo + c / u);
+}
+
+} // namespace vela
+
+using namespace vela;
+
+VELA_EXPORT double log10(double x) { return vela::log10(x); }
+VELA_EXPORT long double log10l(long double x) { return vela::log10(double(x)); }
+VELA_EXPORT float log10f(float x) { return float(vela::log10(double(x))); }
+VELA_EXPORT double log1p(double x) { return vela::log1p(x); }
+VELA_EXPORT long double log1pl(long double x) { return vela::log1p(double(x)); }
+VELA_EXPORT float log1pf(float x) { return float(vela::log1p(double(x))); }

@@ -1,0 +1,46 @@
+// logf in double: x = 2^k z, z = c (1 + r) with c from logf_table, and
+// log1p(r) by a degree-4 polynomial; one rounding to float at the end.
+#include <math.h>
+#include "mathlib/data.h"
+#include "mathlib/internal.h"
+
+namespace vela {
+namespace {
+
+constexpr uint32_t off = 0x3f330000;
+constexpr double ln2 = 0x1.62e42fefa39efp-1;
+constexpr double A0 = -0x1.00ea348b88334p-2, A1 = 0x1.5575b0be00b6ap-2, A2 = -0x1.ffffef20a4123p-2;
+
+} // namespace
+
+float logf(float x)
+{
+    uint32_t ix = asuint(x);
+    if (VELA_UNLIKELY(ix == 0x3f800000))
+        return 0.0f;
+    if (VELA_UNLIKELY(ix - 0x00800000 >= 0x7f800000 - 0x00800000)) {
+        if ((ix << 1) == 0)
+            return divzerof(1);
+        if (ix == 0x7f800000)
+            return x;
+        if ((ix >> 31) || (ix << 1) >= 0xff000000)
+            return invalidf(x);
+        ix = asuint(x * 0x1p23f) - (23u << 23);  // subnormal
+    }
+    uint32_t tmp = ix - off;
+    uint32_t i = (tmp >> 19) % 16;
+    int32_t k = int32_t(tmp) >> 23;
+    double z = double(asfloat(ix - (tmp & 0xff800000)));
+    const LogfEntry &e = logf_table[i];
+    double r = z * e.invc - 1.0;
+    double y0 = e.logc + double(k) * ln2;
+    double r2 = r * r;
+    double y = A1 * r + A2;
+    y = A0 * r2 + y;
+    y = y * r2 + (y0 + r);
+    return float(y);
+}
+
+} // namespace vela
+
+VELA_EXPORT float logf(float x) { return vela::logf(x); }
