@@ -29,8 +29,17 @@ constexpr double E1 = 0x1.62e42fefa39efp-1, E2 = 0x1.ebfbdff82c424p-3;
 constexpr double E3 = 0x1.c6b08d70cf4b5p-5, E4 = 0x1.3b2abd24650ccp-7;
 constexpr double E5 = 0x1.5d7e09b4e3a84p-10;
 
-// |x| in [2^-54, 512): the common case; exponents of x (top12 & 0x7ff).
-constexpr uint32_t tiny_top = 0x3c9, big_top = 0x409;
+// Exponent fields (top12 & 0x7ff) of 2^-54, 512 and 1024: |x| in
+// [2^-54, 512) is the common case, [512, 1024) may need special scaling,
+// and beyond 1024 the result is certainly out of range.
+constexpr uint32_t tiny_top = 0x3c9, scale_top = 0x408, big_top = 0x409;
+// Exponent field of 2^-7, below which expm1 sums its series
+// 1/2! + x/3! + ... + x^6/8!.
+constexpr uint32_t small_top = 0x3f8;
+constexpr double expm1_series[7] = {
+    0.5, 0x1.5555555555555p-3, 0x1.5555555555555p-5, 0x1.1111111111111p-7,
+    0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-16,
+};
 
 // scale (1 + tmp) when 2^(k/N) is outside the normal range.  sbits holds
 // the bits of scale with the exponent of k (which may have wrapped); ki's
@@ -70,7 +79,7 @@ double scale_special(double tmp, uint64_t sbits, uint64_t ki)
 double exp_dd(double x, double xtail, uint64_t sign)
 {
     uint32_t abstop = top12(x) & 0x7ff;
-    if (VELA_UNLIKELY(abstop - tiny_top >= big_top - tiny_top)) {
+    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
         if (abstop < tiny_top) {
             double one = 1.0 + x;
             return sign ? -one : one;
@@ -101,7 +110,7 @@ double exp_dd(double x, double xtail, uint64_t sign)
 double exp(double x)
 {
     uint32_t abstop = top12(x) & 0x7ff;
-    if (VELA_UNLIKELY(abstop - tiny_top >= big_top - tiny_top)) {
+    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
         if (abstop < tiny_top)
             return 1.0 + x;  // inexact, and rounds the right way
         if (abstop >= big_top) {
@@ -119,7 +128,7 @@ double exp2(double x)
 {
     uint32_t abstop = top12(x) & 0x7ff;
     bool special = false;
-    if (VELA_UNLIKELY(abstop - tiny_top >= big_top - tiny_top)) {
+    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
         if (abstop < tiny_top)
             return 1.0 + x;
         if (abstop >= big_top) {
@@ -169,6 +178,16 @@ double expm1(double x)
         // underflow for a subnormal x.
         return (ix << 1) ? __builtin_fma(x, 0.5 * x, x) : x;
     }
+    if (abstop < small_top) {
+        // |x| < 2^-7: the Taylor series to x^8 (truncation below 2^-67
+        // relative).  The exponential's polynomial is accurate relative to
+        // 1, not to a result this small, and k, which the directed modes
+        // may round to 0 up to |x| = ln2/N, is at least 1 beyond.
+        double p = expm1_series[6];
+        for (int i = 5; i >= 0; i--)
+            p = expm1_series[i] + x * p;
+        return __builtin_fma(x, x * p, x);
+    }
     if (VELA_UNLIKELY(abstop >= 0x408)) {  // |x| >= 512
         if (ix == asuint64(-__builtin_inf()))
             return -1.0;
@@ -178,9 +197,15 @@ double expm1(double x)
             return opaque(0x1p-1000) - 1.0;  // -1, inexact
         return exp(x);  // 1 is far below the last place
     }
-    double kd = x * n_over_ln2 + round_shift;
-    uint64_t ki = asuint64(kd);
-    kd -= round_shift;
+    // k must be the nearest integer in every rounding mode: the
+    // polynomial holds to the accuracy needed here only for |r| <= ln2/2N.
+    double z = x * n_over_ln2;
+    double kd = z + round_shift - round_shift;
+    if (z - kd > 0.5)
+        kd += 1.0;
+    else if (z - kd < -0.5)
+        kd -= 1.0;
+    uint64_t ki = asuint64(kd + round_shift);
     double r = x + kd * neg_ln2_hi_n + kd * neg_ln2_lo_n;
     uint64_t idx = 2 * (ki % table_size);
     uint64_t top = ki << (52 - table_bits);
@@ -190,7 +215,10 @@ double expm1(double x)
     double tmp = tail + r + r2 * (C2 + r * C3) + r2 * r2 * (C4 + r * C5);
     if (x > 2.0)
         return scale + (scale * tmp - 1.0);
-    return (scale - 1.0) + scale * tmp;
+    // scale - 1 is exact only while scale >= 1/2: keep its rounding error.
+    double hi = scale - 1.0;
+    double lo = scale - (hi + 1.0);
+    return hi + (lo + scale * tmp);
 }
 
 } // namespace vela

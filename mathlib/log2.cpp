@@ -58,10 +58,14 @@ double log2(double x)
     double r = p - 1.0;
     double t1 = r * inv_ln2_hi;
     double t2 = __builtin_fma(r, inv_ln2_hi, -t1) + r * inv_ln2_lo + plo * inv_ln2_hi;
+    const double *A = log2_poly;
+    // The square term is evaluated at r, but 1 + r + plo is the true
+    // quotient: the cross term 2 r plo of (r + plo)^2, times the leading
+    // coefficient, is worth up to 0.06 ulp and goes into the low part.
+    t2 += plo * (r * (2 * A[0]));
     double t3 = double(k) + e.logc;  // exact
     double hi = t3 + t1;
     double lo = t3 - hi + t1 + t2 + e.logctail;
-    const double *A = log2_poly;
     double r2 = r * r, r4 = r2 * r2;
     double q = A[0] + r * A[1] + r2 * (A[2] + r * A[3]) + r4 * (A[4] + r * A[5]);
     return lo + r2 * q + hi;

@@ -59,6 +59,12 @@ double log1p(double x)
         // x - x^2/2 in one rounding (right in every mode).
         return (ix << 1) ? __builtin_fma(x, -0.5 * x, x) : x;
     }
+    if (abstop < 0x3eb) {
+        // |x| < 2^-20: the series to x^4 is exact to 2^-80 relative; 1 + x
+        // would lose the low bits of x in the directed modes.
+        double p = x * (-0.5 + x * (0x1.5555555555555p-2 + x * -0.25));
+        return __builtin_fma(x, p, x);
+    }
     if (VELA_UNLIKELY(ix >= asuint64(-1.0))) {
         if (ix == asuint64(-1.0))
             return divzero(1);

@@ -5,8 +5,8 @@
 namespace vela {
 
 // Subinterval i of [0x1.66p-1, 0x1.66p+0): bits minus 0x3f330000 have i in
-// bits 19..22; invc = 1/centre rounded to double,
-// logc = log(1/invc) rounded.
+// bits 19..22; invc = 1/centre rounded to double (1 for the
+// subinterval holding 1), logc = log(1/invc) rounded.
 constexpr LogfEntry logf_table[16] = {
     {0x1.661ec6a5122f9p+0, -0x1.57bf753c8d1fbp-2},
     {0x1.571ed3c506b3ap+0, -0x1.2bef07cdc9355p-2},
@@ -17,7 +17,7 @@ constexpr LogfEntry logf_table[16] = {
     {0x1.1bb4a4046ed29p+0, -0x1.a4e7640b1bc38p-4},
     {0x1.12358e75d3033p+0, -0x1.1973bd1465561p-4},
     {0x1.0953f39010954p+0, -0x1.252f32f8d184p-5},
-    {0x1.ff007fc01ffp-1, 0x1.ff802a9ab11e6p-10},
+    {0x1p+0, 0x0p+0},
     {0x1.e573ac901e574p-1, 0x1.b42dd711971b9p-5},
     {0x1.ca4b3055ee191p-1, 0x1.c5e548f5bc743p-4},
     {0x1.b2036406c80d9p-1, 0x1.526e5e3a1b438p-3},

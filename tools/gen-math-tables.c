@@ -442,8 +442,8 @@ static void gen_logf(void)
 {
     header("logf table");
     printf("// Subinterval i of [0x1.66p-1, 0x1.66p+0): bits minus 0x3f330000 have i in\n"
-           "// bits 19..22; invc = 1/centre rounded to double,\n"
-           "// logc = log(1/invc) rounded.\n");
+           "// bits 19..22; invc = 1/centre rounded to double (1 for the\n"
+           "// subinterval holding 1), logc = log(1/invc) rounded.\n");
     mpfr_t c;
     mpfr_init2(c, PREC);
     printf("constexpr LogfEntry logf_table[16] = {\n");
@@ -452,14 +452,16 @@ static void gen_logf(void)
         float flo, fhi;
         memcpy(&flo, &lo, 4);
         memcpy(&fhi, &hi, 4);
-        double invc = 2.0 / ((double)flo + (double)fhi);
+        /* The subinterval holding 1 has c = 1, so that near 1 the result
+         * is r plus a polynomial with no table value to cancel against. */
+        double invc = flo <= 1.0f && 1.0f < fhi ? 1.0 : 2.0 / ((double)flo + (double)fhi);
         mpfr_set_d(c, invc, R);
         mpfr_log(c, c, R);
         mpfr_neg(c, c, R);
         printf("    {");
         hexd(invc);
         printf(", ");
-        hexd(mpfr_get_d(c, R));
+        hexd(mpfr_get_d(c, R) + 0.0); /* log 1 is +0 */
         printf("},\n");
     }
     printf("};\n\n");

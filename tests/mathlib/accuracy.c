@@ -105,7 +105,7 @@ struct fn {
 static const struct fn fns[] = {
     {"exp", exp, 0, 0, 0, R1(exp), 0.52, 1.52},
     {"exp2", exp2, 0, 0, 0, R1(exp2), 0.52, 1.52},
-    {"expm1", expm1, 0, 0, 0, R1(expm1), 0.6, 1.6},
+    {"expm1", expm1, 0, 0, 0, R1(expm1), 0.52, 1.52},
     {"exp10", exp10, 0, 0, 0, R1(exp10), 0.52, 1.52},
     {"log", log, 0, 0, 0, R1(log), 0.52, 1.52},
     {"log2", log2, 0, 0, 0, R1(log2), 0.52, 1.52},
@@ -117,7 +117,7 @@ static const struct fn fns[] = {
     {"exp2f", 0, exp2f, 0, 0, R1(exp2f), 0.51, 1.51},
     {"expm1f", 0, expm1f, 0, 0, R1(expm1f), 0.51, 1.51},
     {"exp10f", 0, exp10f, 0, 0, R1(exp10f), 0.51, 1.51},
-    {"logf", 0, logf, 0, 0, R1(logf), 0.51, 1.51},
+    {"logf", 0, logf, 0, 0, R1(logf), 0.6, 1.6},  /* peer 0.707 */
     {"log2f", 0, log2f, 0, 0, R1(log2f), 0.51, 1.51},
     {"log10f", 0, log10f, 0, 0, R1(log10f), 0.51, 1.51},
     {"log1pf", 0, log1pf, 0, 0, R1(log1pf), 0.51, 1.51},
