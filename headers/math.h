@@ -39,7 +39,8 @@ typedef double double_t;
 #define FP_FAST_FMAF 1
 #define FP_FAST_FMAL 1
 
-#define FP_ILOGB0   (-2147483647 - 1)
+/* -INT_MAX, as programs built for this target's ABI expect. */
+#define FP_ILOGB0   (-2147483647)
 #define FP_ILOGBNAN 2147483647
 
 #define MATH_ERRNO     1

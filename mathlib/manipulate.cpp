@@ -179,7 +179,9 @@ double logb_of(double x)
         return divzero(1);
     if ((u >> 52 & 0x7ff) == 0x7ff)
         return x * x;  // +infinity for either infinity; NaN stays NaN
-    return double(exponent_of(u));
+    // The integer conversion of 0 gives -0 when rounding downward.
+    int e = exponent_of(u);
+    return e ? double(e) : 0.0;
 }
 } // namespace
 } // namespace vela

@@ -10,7 +10,9 @@
  * inputs with this same program (build it with the peer's compiler and
  * -lm, defining PEER, to print the peer's figures).  In the directed modes
  * the bound is one ulp more than in round-to-nearest, except for sqrt. */
+#ifndef _GNU_SOURCE
 #define _GNU_SOURCE
+#endif
 #include <errno.h>
 #include <fenv.h>
 #include <math.h>
