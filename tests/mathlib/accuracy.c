@@ -5,7 +5,8 @@
  * each function and mode is printed and checked against a bound.
  *
  * The bounds: 0.52 ulp in round-to-nearest for exp, exp2, log, log2 and
- * pow; correctly rounded results (0.5 ulp) for sqrt in every mode; for the
+ * pow; correctly rounded results (0.5 ulp) for sqrt in every mode; below
+ * one ulp for sin, cos and tan; for the
  * rest a bound no worse than the peer C library measured on the same
  * inputs with this same program (build it with the peer's compiler and
  * -lm, defining PEER, to print the peer's figures).  In the directed modes
@@ -34,6 +35,9 @@ struct ref2 { uint64_t x, y, hi, lo; };
 #include "data/log1p.h"
 #include "data/pow.h"
 #include "data/sqrt.h"
+#include "data/sin.h"
+#include "data/cos.h"
+#include "data/tan.h"
 #include "data/expf.h"
 #include "data/exp2f.h"
 #include "data/expm1f.h"
@@ -44,6 +48,9 @@ struct ref2 { uint64_t x, y, hi, lo; };
 #include "data/log1pf.h"
 #include "data/powf.h"
 #include "data/sqrtf.h"
+#include "data/sinf.h"
+#include "data/cosf.h"
+#include "data/tanf.h"
 
 static double d_of(uint64_t u) { double d; memcpy(&d, &u, 8); return d; }
 
@@ -115,6 +122,9 @@ static const struct fn fns[] = {
     {"log1p", log1p, 0, 0, 0, R1(log1p), 0.52, 1.52},
     {"pow", 0, 0, pow, 0, R1(pow), 0.52, 1.52},
     {"sqrt", sqrt, 0, 0, 0, R1(sqrt), 0.5, 1.0},
+    {"sin", sin, 0, 0, 0, R1(sin), 0.9, 1.9},
+    {"cos", cos, 0, 0, 0, R1(cos), 0.9, 1.9},
+    {"tan", tan, 0, 0, 0, R1(tan), 0.95, 1.95},
     {"expf", 0, expf, 0, 0, R1(expf), 0.51, 1.51},
     {"exp2f", 0, exp2f, 0, 0, R1(exp2f), 0.51, 1.51},
     {"expm1f", 0, expm1f, 0, 0, R1(expm1f), 0.51, 1.51},
@@ -125,6 +135,9 @@ static const struct fn fns[] = {
     {"log1pf", 0, log1pf, 0, 0, R1(log1pf), 0.51, 1.51},
     {"powf", 0, 0, 0, powf, R1(powf), 0.51, 1.51},
     {"sqrtf", 0, sqrtf, 0, 0, R1(sqrtf), 0.5, 1.0},
+    {"sinf", 0, sinf, 0, 0, R1(sinf), 0.51, 1.51},
+    {"cosf", 0, cosf, 0, 0, R1(cosf), 0.51, 1.51},
+    {"tanf", 0, tanf, 0, 0, R1(tanf), 0.51, 1.51},
 };
 
 int main(void)
