@@ -76,7 +76,10 @@ double scale_special(double tmp, uint64_t sbits, uint64_t ki)
 
 // e^(x + xtail), |xtail| tiny against x, with the sign bit of the result
 // given by sign (0 or 0x80000000_00000000): pow's and exp10's kernel.
-double exp_dd(double x, double xtail, uint64_t sign)
+namespace {
+// The body of exp_dd, inlined into exp so that the common path makes no
+// second call (and no second set-up of the constant pointer).
+__attribute__((always_inline)) inline double exp_body(double x, double xtail, uint64_t sign)
 {
     uint32_t abstop = top12(x) & 0x7ff;
     if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
@@ -106,6 +109,9 @@ double exp_dd(double x, double xtail, uint64_t sign)
     double scale = asdouble(sbits);
     return scale + scale * tmp;
 }
+} // namespace
+
+double exp_dd(double x, double xtail, uint64_t sign) { return exp_body(x, xtail, sign); }
 
 double exp(double x)
 {
@@ -121,7 +127,7 @@ double exp(double x)
             return (asuint64(x) >> 63) ? underflow(0) : overflow(0);
         }
     }
-    return exp_dd(x, 0.0, 0);
+    return exp_body(x, 0.0, 0);
 }
 
 double exp2(double x)
