@@ -79,8 +79,15 @@ double scale_special(double tmp, uint64_t sbits, uint64_t ki)
 namespace {
 // The body of exp_dd, inlined into exp so that the common path makes no
 // second call (and no second set-up of the constant pointer).
+struct ExpConstants {
+    double n_over_ln2, round_shift, neg_ln2_hi_n, neg_ln2_lo_n, C2, C3, C4, C5;
+};
+constexpr ExpConstants exp_constants = {n_over_ln2, round_shift, neg_ln2_hi_n, neg_ln2_lo_n, C2, C3, C4, C5};
+
+template <bool has_tail>
 __attribute__((always_inline)) inline double exp_body(double x, double xtail, uint64_t sign)
 {
+    const ExpConstants &k = *constants(&exp_constants);
     uint32_t abstop = top12(x) & 0x7ff;
     if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
         if (abstop < tiny_top) {
@@ -93,17 +100,18 @@ __attribute__((always_inline)) inline double exp_body(double x, double xtail, ui
         }
         abstop = 0;  // 512 <= |x| < 1024
     }
-    double kd = x * n_over_ln2 + round_shift;
+    double kd = x * k.n_over_ln2 + k.round_shift;
     uint64_t ki = asuint64(kd);
-    kd -= round_shift;
-    double r = x + kd * neg_ln2_hi_n + kd * neg_ln2_lo_n;
-    r += xtail;
+    kd -= k.round_shift;
+    double r = x + kd * k.neg_ln2_hi_n + kd * k.neg_ln2_lo_n;
+    if (has_tail)
+        r += xtail;
     uint64_t idx = 2 * (ki % table_size);
     uint64_t top = (ki << (52 - table_bits)) + sign;
     double tail = asdouble(exp_table[idx]);
     uint64_t sbits = exp_table[idx + 1] + top;
     double r2 = r * r;
-    double tmp = tail + r + r2 * (C2 + r * C3) + r2 * r2 * (C4 + r * C5);
+    double tmp = tail + r + r2 * (k.C2 + r * k.C3) + r2 * r2 * (k.C4 + r * k.C5);
     if (VELA_UNLIKELY(abstop == 0))
         return scale_special(tmp, sbits, ki);
     double scale = asdouble(sbits);
@@ -111,7 +119,7 @@ __attribute__((always_inline)) inline double exp_body(double x, double xtail, ui
 }
 } // namespace
 
-double exp_dd(double x, double xtail, uint64_t sign) { return exp_body(x, xtail, sign); }
+double exp_dd(double x, double xtail, uint64_t sign) { return exp_body<true>(x, xtail, sign); }
 
 double exp(double x)
 {
@@ -127,7 +135,7 @@ double exp(double x)
             return (asuint64(x) >> 63) ? underflow(0) : overflow(0);
         }
     }
-    return exp_body(x, 0.0, 0);
+    return exp_body<false>(x, 0.0, 0);
 }
 
 double exp2(double x)

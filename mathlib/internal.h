@@ -27,6 +27,14 @@ template <class T> inline T opaque(T x)
     __asm__ volatile("" : "+f"(x));
     return x;
 }
+// The address of a constant block, hidden from the optimiser so that its
+// members are loaded at offsets from one base register: in position-
+// independent code each separate constant would cost its own address load.
+template <class T> inline const T *constants(const T *p)
+{
+    __asm__("" : "+r"(p));
+    return p;
+}
 // Evaluates x for its side effect on the flags even when unused.
 template <class T> inline void force_eval(T x)
 {
