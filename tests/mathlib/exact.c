@@ -158,6 +158,11 @@ int main(void)
     RUN2("nextafter", canon(nextafter(x, y)), FE_ALL_EXCEPT);
     RUN2("nextafterf", fcanon(nextafterf(xf, yf)), FE_ALL_EXCEPT);
     RUN2("nexttoward", canon(nexttoward(x, y)), FE_ALL_EXCEPT);
+    RUN2("fmod", canon(fmod(x, y)), FE_ALL_EXCEPT);
+    RUN2("fmodf", fcanon(fmodf(xf, yf)), FE_ALL_EXCEPT);
+    RUN2("remainder", canon(remainder(x, y)), FE_ALL_EXCEPT);
+    RUN2("remquo", canon(remquo(x, y, &e)) ^ (uint64_t)(x == x && y == y && !isinf(x) && y != 0 ? e & 7 : 0) << 1, FE_ALL_EXCEPT);
+    RUN2("remquof", fcanon(remquof(xf, yf, &e)) ^ (uint64_t)(xf == xf && yf == yf && !isinf(xf) && yf != 0 ? e & 7 : 0) << 1, FE_ALL_EXCEPT);
     RUN2("fma", canon(fma(x, y, xs[(bits(y) >> 3) % NX])), FE_ALL_EXCEPT);
     RUN2("fmaf", fcanon(fmaf(xf, yf, xf * 0.75f)), FE_ALL_EXCEPT);
     return 0;
