@@ -228,6 +228,17 @@ static void gen_hypot(void)
         two(mpfr_hypot, logunif(-1074, -1000), logunif(-1074, -1000));
 }
 
+static void gen_atan2(void)
+{
+    for (int i = 0; i < 1000; i++)
+        two(mpfr_atan2, unif(-10, 10), unif(-10, 10));
+    for (int i = 0; i < 800; i++) {
+        int e = (int)(rnd() % 1600) - 800;
+        double y = logunif(e, e), x = logunif(e - 60, e + 60);
+        two(mpfr_atan2, rnd() & 1 ? -y : y, rnd() & 1 ? -x : x);
+    }
+}
+
 static int mpfr_exp10_(mpfr_t r, const mpfr_t x, mpfr_rnd_t m) { return mpfr_exp10(r, x, m); }
 
 int main(int argc, char **argv)
@@ -301,6 +312,8 @@ int main(int argc, char **argv)
         gen_range(mpfr_asin, -1, 1, -20, -1, 1, is_float ? -30 : -60);
     } else if (!strcmp(w, "acos") || !strcmp(w, "acosf")) {
         gen_range(mpfr_acos, -1, 1, -20, -1, 1, is_float ? -30 : -60);
+    } else if (!strcmp(w, "atan2") || !strcmp(w, "atan2f")) {
+        gen_atan2();
     } else if (!strcmp(w, "hypot") || !strcmp(w, "hypotf")) {
         gen_hypot();
     } else {

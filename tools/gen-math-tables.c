@@ -573,6 +573,21 @@ static void gen_trig(void)
     printf("\n};\n\n");
     mpfr_clears(v, t, (mpfr_ptr)0);
 
+    /* atan(i/64) as head and tail. */
+    mpfr_inits2(PREC, v, t, (mpfr_ptr)0);
+    printf("// atan(i/64) = atan_table[i][0] + atan_table[i][1], i = 0 .. 64.\n");
+    printf("constexpr double atan_table[65][2] = {\n");
+    for (int i = 0; i <= 64; i++) {
+        mpfr_set_ui(v, i, R);
+        mpfr_div_ui(v, v, 64, R);
+        mpfr_atan(v, v, R);
+        double hi = mpfr_get_d(v, R);
+        mpfr_sub_d(t, v, hi, R);
+        printf("    {%a, %a},\n", hi, mpfr_get_d(t, R) + 0.0);
+    }
+    printf("};\n\n");
+    mpfr_clears(v, t, (mpfr_ptr)0);
+
     double c[16], err, pio4 = M_PI / 4 * 1.0001, b = pio4 * pio4;
     fit(g_sin, w_z, 5, 0x1p-30, b, c, &err);
     printf("// sin x = x + x^3 (S[0] + z S[1] + ... + z^5 S[5]), z = x^2, |x| <= pi/4.\n");

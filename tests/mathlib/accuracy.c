@@ -6,7 +6,7 @@
  *
  * The bounds: 0.52 ulp in round-to-nearest for exp, exp2, log, log2 and
  * pow; correctly rounded results (0.5 ulp) for sqrt in every mode; below
- * one ulp for sin, cos and tan; for the
+ * one ulp for sin, cos, tan and their inverses; for the
  * rest a bound no worse than the peer C library measured on the same
  * inputs with this same program (build it with the peer's compiler and
  * -lm, defining PEER, to print the peer's figures).  In the directed modes
@@ -48,6 +48,10 @@ struct ref2 { uint64_t x, y, hi, lo; };
 #include "data/acosh.h"
 #include "data/atanh.h"
 #include "data/hypot.h"
+#include "data/atan.h"
+#include "data/asin.h"
+#include "data/acos.h"
+#include "data/atan2.h"
 #include "data/expf.h"
 #include "data/exp2f.h"
 #include "data/expm1f.h"
@@ -143,6 +147,10 @@ static const struct fn fns[] = {
     {"acosh", acosh, 0, 0, 0, R1(acosh), 1.16, 2.55},
     {"atanh", atanh, 0, 0, 0, R1(atanh), 1.5, 2.8},
     {"hypot", 0, 0, hypot, 0, R1(hypot), 1.0, 1.61},
+    {"atan", atan, 0, 0, 0, R1(atan), 0.52, 1.52},
+    {"asin", asin, 0, 0, 0, R1(asin), 0.52, 1.52},
+    {"acos", acos, 0, 0, 0, R1(acos), 0.52, 1.52},
+    {"atan2", 0, 0, atan2, 0, R1(atan2), 0.52, 1.52},
     {"expf", 0, expf, 0, 0, R1(expf), 0.51, 1.51},
     {"exp2f", 0, exp2f, 0, 0, R1(exp2f), 0.51, 1.51},
     {"expm1f", 0, expm1f, 0, 0, R1(expm1f), 0.51, 1.51},
@@ -164,9 +172,10 @@ int main(void)
         const struct fn *f = &fns[i];
         int isf = f->f1 || f->f2;
 #ifdef PEER
-        /* The peer's double sin, cos and tan execute an instruction that
-         * qemu-ppc's default processor lacks (SIGILL). */
-        if (!strcmp(f->name, "sin") || !strcmp(f->name, "cos") || !strcmp(f->name, "tan"))
+        /* The peer's double sin, cos, tan and their inverses execute an
+         * instruction that qemu-ppc's default processor lacks (SIGILL). */
+        if (!strcmp(f->name, "sin") || !strcmp(f->name, "cos") || !strcmp(f->name, "tan") ||
+            !strncmp(f->name, "atan", 4) || !strcmp(f->name, "asin") || !strcmp(f->name, "acos"))
             continue;
 #endif
         (void)!write(1, f->name, strlen(f->name));
