@@ -27,5 +27,8 @@ extern const double log2_poly_near1[11];
 extern const LogEntry pow_log_table[128];
 extern const double pow_log_poly[6];
 extern const LogfEntry logf_table[16];
+extern const double erf_poly[11];
+extern const double erfc_pieces[10][18];
+extern const double erfc_tail[13];
 
 } // namespace vela

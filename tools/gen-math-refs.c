@@ -312,6 +312,10 @@ int main(int argc, char **argv)
         gen_range(mpfr_asin, -1, 1, -20, -1, 1, is_float ? -30 : -60);
     } else if (!strcmp(w, "acos") || !strcmp(w, "acosf")) {
         gen_range(mpfr_acos, -1, 1, -20, -1, 1, is_float ? -30 : -60);
+    } else if (!strcmp(w, "erf") || !strcmp(w, "erff")) {
+        gen_range(mpfr_erf, -6, 6, -3, 2, 1, is_float ? -30 : -60);
+    } else if (!strcmp(w, "erfc") || !strcmp(w, "erfcf")) {
+        gen_range(mpfr_erfc, -6, 27, -3, 4, 1, is_float ? -30 : -60);
     } else if (!strcmp(w, "atan2") || !strcmp(w, "atan2f")) {
         gen_atan2();
     } else if (!strcmp(w, "hypot") || !strcmp(w, "hypotf")) {

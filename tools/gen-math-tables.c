@@ -603,6 +603,90 @@ static void gen_trig(void)
     printf("} // namespace vela\n");
 }
 
+
+/* ------------------------------------------------------------------ */
+/* erf and erfc.                                                       */
+
+static double erf_mid;
+static void g_erf_small(mpfr_t out, const mpfr_t z) /* erf(x)/x - 1, z = x^2 */
+{
+    mpfr_t x;
+    mpfr_init2(x, PREC);
+    mpfr_sqrt(x, z, R);
+    mpfr_erf(out, x, R);
+    mpfr_div(out, out, x, R);
+    mpfr_sub_ui(out, out, 1, R);
+    mpfr_clear(x);
+}
+static void w_erf_small(mpfr_t out, const mpfr_t z) /* relative to erf(x)/x, about 1.1 */
+{
+    (void)z;
+    mpfr_set_ui(out, 1, R);
+}
+/* R(x) = erfc(x) e^(x^2) at x = u + erf_mid. */
+static void g_erfc_r(mpfr_t out, const mpfr_t u)
+{
+    mpfr_t x, t;
+    mpfr_inits2(PREC, x, t, (mpfr_ptr)0);
+    mpfr_add_d(x, u, erf_mid, R);
+    mpfr_erfc(out, x, R);
+    mpfr_sqr(t, x, R);
+    mpfr_exp(t, t, R);
+    mpfr_mul(out, out, t, R);
+    mpfr_clears(x, t, (mpfr_ptr)0);
+}
+static void w_erfc_r(mpfr_t out, const mpfr_t u) /* relative to R */
+{
+    g_erfc_r(out, u);
+    mpfr_ui_div(out, 1, out, R);
+}
+/* x R(x) as a function of t = 1/x^2, for large x. */
+static void g_erfc_tail(mpfr_t out, const mpfr_t t)
+{
+    mpfr_t x, u;
+    mpfr_inits2(PREC, x, u, (mpfr_ptr)0);
+    mpfr_rec_sqrt(x, t, R);
+    mpfr_erfc(out, x, R);
+    mpfr_sqr(u, x, R);
+    mpfr_exp(u, u, R);
+    mpfr_mul(out, out, u, R);
+    mpfr_mul(out, out, x, R);
+    mpfr_clears(x, u, (mpfr_ptr)0);
+}
+
+static void gen_erf(void)
+{
+    header("erf and erfc polynomials");
+    double c[24], err;
+    double b = 0.875 * 0.875;
+    fit(g_erf_small, w_erf_small, 10, 0x1p-40, b, c, &err);
+    printf("// |x| < 0.875: erf x = x + x (E[0] + z E[1] + ... + z^10 E[10]), z = x^2.\n");
+    print_poly("erf_poly", c, 0, 11, err, 0x1p-40, b);
+    /* erfc x = e^(-x^2) R(x) on pieces [lo, hi) with R a polynomial in
+     * u = x - mid. */
+    static const double cuts[] = {0.25, 0.5, 0.875, 1.25, 1.75, 2.375, 3.125, 4.0, 5.0, 6.25, 7.75};
+    enum { NP = sizeof cuts / sizeof *cuts - 1, DEG = 15 };
+    printf("// erfc x = e^(-x^2) (P[0] + u P[1] + ... + u^%d P[%d]), u = x - mid, on\n"
+           "// [lo, hi) pieces of [0.25, 7.75): erfc_pieces[k] = {lo, mid, P...}.\n", DEG, DEG);
+    printf("constexpr double erfc_pieces[%d][%d] = {\n", NP, DEG + 3);
+    for (int k = 0; k < NP; k++) {
+        double lo = cuts[k], hi = cuts[k + 1];
+        erf_mid = 0.5 * (lo + hi);
+        fit(g_erfc_r, w_erfc_r, DEG, lo - erf_mid, hi - erf_mid, c, &err);
+        printf("    // [%a, %a): relative error of the rounded coefficients 2^%.1f\n", lo, hi, log2(err));
+        printf("    {%a, %a,", lo, erf_mid);
+        for (int j = 0; j <= DEG; j++)
+            printf("%s%a,", j % 3 ? " " : "\n     ", c[j]);
+        printf("},\n");
+    }
+    printf("};\n\n");
+    double tb = 1.0 / (7.75 * 7.75), ta = 1.0 / (28.0 * 28.0);
+    fit(g_erfc_tail, w_erf_small, 12, ta, tb, c, &err);
+    printf("// x >= 7.75: erfc x = e^(-x^2) / x (Q[0] + t Q[1] + ... + t^12 Q[12]), t = 1/x^2.\n");
+    print_poly("erfc_tail", c, 0, 13, err, ta, tb);
+    footer();
+}
+
 /* Constants split into head and tail, as a header: they are needed at
  * compile time by several translation units. */
 static void gen_consts(void)
@@ -638,7 +722,7 @@ static void gen_consts(void)
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        fprintf(stderr, "usage: gen-math-tables sqrt|exp|log|log2|pow|logf|consts|trig\n");
+        fprintf(stderr, "usage: gen-math-tables sqrt|exp|log|log2|pow|logf|consts|trig|erf\n");
         return 2;
     }
     const char *w = argv[1];
@@ -650,6 +734,7 @@ int main(int argc, char **argv)
     else if (!strcmp(w, "logf")) gen_logf();
     else if (!strcmp(w, "consts")) gen_consts();
     else if (!strcmp(w, "trig")) gen_trig();
+    else if (!strcmp(w, "erf")) gen_erf();
     else {
         fprintf(stderr, "gen-math-tables: unknown table %s\n", w);
         return 2;

@@ -11,7 +11,7 @@
  * inputs with this same program (build it with the peer's compiler and
  * -lm, defining PEER, to print the peer's figures).  In the directed modes
  * the bound is about one ulp more than in round-to-nearest, except for
- * sqrt; there tanh, asinh, acosh and atanh are allowed up to 0.5 ulp more
+ * sqrt; there tanh, asinh, acosh, atanh and erfc are allowed up to 0.5 ulp more
  * than the peer measured. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
@@ -52,6 +52,8 @@ struct ref2 { uint64_t x, y, hi, lo; };
 #include "data/asin.h"
 #include "data/acos.h"
 #include "data/atan2.h"
+#include "data/erf.h"
+#include "data/erfc.h"
 #include "data/expf.h"
 #include "data/exp2f.h"
 #include "data/expm1f.h"
@@ -151,6 +153,8 @@ static const struct fn fns[] = {
     {"asin", asin, 0, 0, 0, R1(asin), 0.52, 1.52},
     {"acos", acos, 0, 0, 0, R1(acos), 0.52, 1.52},
     {"atan2", 0, 0, atan2, 0, R1(atan2), 0.52, 1.52},
+    {"erf", erf, 0, 0, 0, R1(erf), 0.8, 1.71},  /* peer 0.803 */
+    {"erfc", erfc, 0, 0, 0, R1(erfc), 2.42, 4.97},  /* peer 2.425 */
     {"expf", 0, expf, 0, 0, R1(expf), 0.51, 1.51},
     {"exp2f", 0, exp2f, 0, 0, R1(exp2f), 0.51, 1.51},
     {"expm1f", 0, expm1f, 0, 0, R1(expm1f), 0.51, 1.51},

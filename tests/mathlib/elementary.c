@@ -49,6 +49,10 @@ static const struct c1 one[] = {
     {acosh, NAN, NAN, 0},
     {atanh, 0.0, 0.0, 0}, {atanh, -0.0, -0.0, 0}, {atanh, 1.0, INFINITY, DZ}, {atanh, -1.0, -INFINITY, DZ},
     {atanh, 1.5, NAN, INV}, {atanh, -INFINITY, NAN, INV}, {atanh, NAN, NAN, 0},
+    {erf, 0.0, 0.0, 0}, {erf, -0.0, -0.0, 0}, {erf, INFINITY, 1.0, 0}, {erf, -INFINITY, -1.0, 0},
+    {erf, NAN, NAN, 0}, {erf, 7.0, 1.0, INX}, {erf, 0x1p-1070, 0x1.20dd750429b6dp-1070, UF},
+    {erfc, INFINITY, 0.0, 0}, {erfc, -INFINITY, 2.0, 0}, {erfc, 0.0, 1.0, 0}, {erfc, NAN, NAN, 0},
+    {erfc, 30.0, 0.0, UF}, {erfc, -7.0, 2.0, INX},
     {cbrt, 0.0, 0.0, 0}, {cbrt, -0.0, -0.0, 0}, {cbrt, -INFINITY, -INFINITY, 0}, {cbrt, NAN, NAN, 0},
     {cbrt, -27.0, -3.0, ANY}, {cbrt, 0x1p-1074, 0x1p-358, ANY}, {cbrt, 1e300, 1e100, INX},
 };
