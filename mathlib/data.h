@@ -30,5 +30,10 @@ extern const LogfEntry logf_table[16];
 extern const double erf_poly[11];
 extern const double erfc_pieces[10][18];
 extern const double erfc_tail[13];
+extern const double lgamma2_slope[2];
+extern const double lgamma2_poly[29];
+extern const double half_log_2pi[2];
+extern const double log_pi;
+extern const double stirling[9];
 
 } // namespace vela

@@ -316,6 +316,16 @@ int main(int argc, char **argv)
         gen_range(mpfr_erf, -6, 6, -3, 2, 1, is_float ? -30 : -60);
     } else if (!strcmp(w, "erfc") || !strcmp(w, "erfcf")) {
         gen_range(mpfr_erfc, -6, 27, -3, 4, 1, is_float ? -30 : -60);
+    } else if (!strcmp(w, "lgamma") || !strcmp(w, "lgammaf")) {
+        /* Positive arguments, and negative ones away from the zeros of
+         * lgamma next to -2 .. -10. */
+        gen_range(mpfr_lngamma, 0, 12, -20, is_float ? 120 : 1000, 0, 0);
+        for (int i = 0; i < 300; i++)
+            one(mpfr_lngamma, -unif(10.1, 170));
+    } else if (!strcmp(w, "tgamma") || !strcmp(w, "tgammaf")) {
+        gen_range(mpfr_gamma, 0, 12, -20, is_float ? 5 : 7, 0, 0);
+        for (int i = 0; i < 600; i++)
+            one(mpfr_gamma, unif(is_float ? -40 : -170, -0.01));
     } else if (!strcmp(w, "atan2") || !strcmp(w, "atan2f")) {
         gen_atan2();
     } else if (!strcmp(w, "hypot") || !strcmp(w, "hypotf")) {

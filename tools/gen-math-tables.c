@@ -687,6 +687,61 @@ static void gen_erf(void)
     footer();
 }
 
+
+/* ------------------------------------------------------------------ */
+/* lgamma and tgamma.                                                  */
+
+static void gen_gamma(void)
+{
+    header("gamma function series");
+    mpfr_t v, t;
+    mpfr_inits2(PREC, v, t, (mpfr_ptr)0);
+    /* lgamma(2 + t) = (1 - gamma) t + sum_{k >= 2} (-1)^k (zeta(k) - 1)/k t^k. */
+    mpfr_const_euler(v, R);
+    mpfr_ui_sub(v, 1, v, R);
+    double hi = mpfr_get_d(v, R);
+    mpfr_sub_d(t, v, hi, R);
+    printf("// 1 - Euler's constant, head and tail: the slope of lgamma at 2.\n");
+    printf("constexpr double lgamma2_slope[2] = {%a, %a};\n\n", hi, mpfr_get_d(t, R));
+    printf("// lgamma(2 + t) = slope t + t^2 (L[0] + t L[1] + ... + t^28 L[28]):\n"
+           "// L[k - 2] = (-1)^k (zeta(k) - 1) / k, the Taylor series, whose terms\n"
+           "// beyond t^30 are below 2^-62 relative for |t| <= 1/2.\n");
+    printf("constexpr double lgamma2_poly[29] = {");
+    for (int k = 2; k <= 30; k++) {
+        mpfr_zeta_ui(v, k, R);
+        mpfr_sub_ui(v, v, 1, R);
+        mpfr_div_ui(v, v, k, R);
+        if (k & 1)
+            mpfr_neg(v, v, R);
+        printf("%s%a,", (k - 2) % 3 ? " " : "\n    ", mpfr_get_d(v, R));
+    }
+    printf("\n};\n\n");
+    /* Stirling: lgamma x = (x - 1/2) log x - x + log(2 pi)/2 + sum B_2k / (2k (2k - 1) x^(2k-1)). */
+    mpfr_const_pi(v, R);
+    mpfr_mul_2ui(v, v, 1, R);
+    mpfr_log(v, v, R);
+    mpfr_div_2ui(v, v, 1, R);
+    hi = mpfr_get_d(v, R);
+    mpfr_sub_d(t, v, hi, R);
+    printf("// log(2 pi) / 2, head and tail.\n");
+    printf("constexpr double half_log_2pi[2] = {%a, %a};\n\n", hi, mpfr_get_d(t, R));
+    mpfr_const_pi(v, R);
+    mpfr_log(v, v, R);
+    printf("// log pi.\nconstexpr double log_pi = %a;\n\n", mpfr_get_d(v, R));
+    static const long bn[] = {1, -1, 1, -1, 5, -691, 7, -3617, 43867}, bd[] = {6, 30, 42, 30, 66, 2730, 6, 510, 798};
+    printf("// Stirling's series: S[k - 1] = B_2k / (2k (2k - 1)), k = 1 .. 9, so that\n"
+           "// lgamma x = (x - 1/2) log x - x + log(2 pi)/2 + (S[0] + S[1]/x^2 + ...)/x.\n");
+    printf("constexpr double stirling[9] = {");
+    for (int k = 1; k <= 9; k++) {
+        mpfr_set_si(v, bn[k - 1], R);
+        mpfr_div_si(v, v, bd[k - 1] * (2 * k) * (2 * k - 1), R);
+        printf("%s%a,", (k - 1) % 3 ? " " : "\n    ", mpfr_get_d(v, R));
+    }
+    printf("\n};\n\n");
+    mpfr_clears(v, t, (mpfr_ptr)0);
+    footer();
+}
+
 /* Constants split into head and tail, as a header: they are needed at
  * compile time by several translation units. */
 static void gen_consts(void)
@@ -722,7 +777,7 @@ static void gen_consts(void)
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        fprintf(stderr, "usage: gen-math-tables sqrt|exp|log|log2|pow|logf|consts|trig|erf\n");
+        fprintf(stderr, "usage: gen-math-tables sqrt|exp|log|log2|pow|logf|consts|trig|erf|gamma\n");
         return 2;
     }
     const char *w = argv[1];
@@ -735,6 +790,7 @@ int main(int argc, char **argv)
     else if (!strcmp(w, "consts")) gen_consts();
     else if (!strcmp(w, "trig")) gen_trig();
     else if (!strcmp(w, "erf")) gen_erf();
+    else if (!strcmp(w, "gamma")) gen_gamma();
     else {
         fprintf(stderr, "gen-math-tables: unknown table %s\n", w);
         return 2;

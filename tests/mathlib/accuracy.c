@@ -54,6 +54,8 @@ struct ref2 { uint64_t x, y, hi, lo; };
 #include "data/atan2.h"
 #include "data/erf.h"
 #include "data/erfc.h"
+#include "data/lgamma.h"
+#include "data/tgamma.h"
 #include "data/expf.h"
 #include "data/exp2f.h"
 #include "data/expm1f.h"
@@ -154,6 +156,8 @@ static const struct fn fns[] = {
     {"acos", acos, 0, 0, 0, R1(acos), 0.52, 1.52},
     {"atan2", 0, 0, atan2, 0, R1(atan2), 0.52, 1.52},
     {"erf", erf, 0, 0, 0, R1(erf), 0.8, 1.71},  /* peer 0.803 */
+    {"lgamma", lgamma, 0, 0, 0, R1(lgamma), 0.9, 2.9},  /* peer: SIGILL */
+    {"tgamma", tgamma, 0, 0, 0, R1(tgamma), 2.25, 3.55},  /* peer: SIGILL */
     {"erfc", erfc, 0, 0, 0, R1(erfc), 2.42, 4.97},  /* peer 2.425 */
     {"expf", 0, expf, 0, 0, R1(expf), 0.51, 1.51},
     {"exp2f", 0, exp2f, 0, 0, R1(exp2f), 0.51, 1.51},
@@ -176,10 +180,12 @@ int main(void)
         const struct fn *f = &fns[i];
         int isf = f->f1 || f->f2;
 #ifdef PEER
-        /* The peer's double sin, cos, tan and their inverses execute an
-         * instruction that qemu-ppc's default processor lacks (SIGILL). */
+        /* The peer's double sin, cos, tan, their inverses, lgamma and
+         * tgamma execute an instruction that qemu-ppc's default processor
+         * lacks (SIGILL); their bounds are our own measured figures. */
         if (!strcmp(f->name, "sin") || !strcmp(f->name, "cos") || !strcmp(f->name, "tan") ||
-            !strncmp(f->name, "atan", 4) || !strcmp(f->name, "asin") || !strcmp(f->name, "acos"))
+            !strncmp(f->name, "atan", 4) || !strcmp(f->name, "asin") || !strcmp(f->name, "acos") ||
+            !strcmp(f->name, "lgamma") || !strcmp(f->name, "tgamma"))
             continue;
 #endif
         (void)!write(1, f->name, strlen(f->name));

@@ -53,6 +53,13 @@ static const struct c1 one[] = {
     {erf, NAN, NAN, 0}, {erf, 7.0, 1.0, INX}, {erf, 0x1p-1070, 0x1.20dd750429b6dp-1070, UF},
     {erfc, INFINITY, 0.0, 0}, {erfc, -INFINITY, 2.0, 0}, {erfc, 0.0, 1.0, 0}, {erfc, NAN, NAN, 0},
     {erfc, 30.0, 0.0, UF}, {erfc, -7.0, 2.0, INX},
+    {tgamma, 0.0, INFINITY, DZ}, {tgamma, -0.0, -INFINITY, DZ}, {tgamma, -1.0, NAN, INV},
+    {tgamma, -INFINITY, NAN, INV}, {tgamma, INFINITY, INFINITY, 0}, {tgamma, NAN, NAN, 0},
+    {tgamma, 5.0, 24.0, ANY}, {tgamma, 0.5, 0x1.c5bf891b4ef6bp+0, INX, 1}, {tgamma, 172.0, INFINITY, OV},
+    {tgamma, -0.5, -0x1.c5bf891b4ef6bp+1, INX, 2}, {tgamma, -200.5, -0.0, UF},
+    {lgamma, 1.0, 0.0, ANY}, {lgamma, 2.0, 0.0, ANY}, {lgamma, 0.0, INFINITY, DZ}, {lgamma, -3.0, INFINITY, DZ},
+    {lgamma, -INFINITY, INFINITY, 0}, {lgamma, NAN, NAN, 0}, {lgamma, 0x1p-1074, 0x1.74385446d71c3p+9, INX},
+    {lgamma, 1e306, INFINITY, OV},
     {cbrt, 0.0, 0.0, 0}, {cbrt, -0.0, -0.0, 0}, {cbrt, -INFINITY, -INFINITY, 0}, {cbrt, NAN, NAN, 0},
     {cbrt, -27.0, -3.0, ANY}, {cbrt, 0x1p-1074, 0x1p-358, ANY}, {cbrt, 1e300, 1e100, INX},
 };
@@ -114,6 +121,15 @@ int main(void)
     CHECK(remquo(-7.0, 2.0, &q) == 1.0 && q == -4);
     CHECK(remquo(29.0, -3.0, &q) == -1.0 && q == -10);
     CHECK(remquo(0x1p100, 3.0, &q) == remainder(0x1p100, 3.0) && (q & 7) == 5);
+    /* lgamma_r and signgam give the sign of Gamma. */
+    int sg = 0;
+    CHECK(lgamma_r(-0.5, &sg) > 0 && sg == -1);
+    CHECK(lgamma_r(-1.5, &sg) > 0 && sg == 1);
+    CHECK(lgamma_r(-0.0, &sg) == INFINITY && sg == -1);
+    lgamma(-2.5);
+    CHECK_INT(signgam, -1);
+    lgamma(3.0);
+    CHECK_INT(signgam, 1);
     /* The l forms are the double functions; the f forms round the double
      * result once. */
     static const double xs[] = {0.3, -0.77, 0.999, 1.5, -12.0, 300.0};
