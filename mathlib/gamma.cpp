@@ -165,6 +165,14 @@ inline bool is_integer(double x) { return vela::trunc(x) == x; }
 
 } // namespace
 
+// lgamma x = hi + *lo for finite x > 0 (used by the Bessel functions).
+double lgamma_positive_dd(double x, double *lo)
+{
+    DD r = lgamma_positive(x);
+    *lo = r.lo;
+    return r.hi;
+}
+
 // lgamma x with the sign of Gamma x in *sign.
 double lgamma_r(double x, int *sign)
 {

@@ -75,6 +75,22 @@ inline void fpscr_write(uint32_t v)
     double d = asdouble(v);
     __asm__ volatile("mtfsf 255,%0" : : "f"(d) : "memory");
 }
+// Runs a computation in round-to-nearest whatever the caller's mode, and
+// restores the mode (keeping the flags raised meanwhile): for algorithms
+// whose error-free transformations hold only when rounding to nearest.
+struct NearestRounding {
+    uint32_t mode;
+    NearestRounding() : mode(fpscr_read() & 3)
+    {
+        if (mode)
+            fpscr_write(fpscr_read() & ~3u);
+    }
+    ~NearestRounding()
+    {
+        if (mode)
+            fpscr_write((fpscr_read() & ~3u) | mode);
+    }
+};
 inline uint32_t fe_inexact_flag() { return fpscr_read() & 0x02000000; }
 inline void fe_clear_inexact() { __asm__ volatile("mtfsb0 6" : : : "memory"); }
 

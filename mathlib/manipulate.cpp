@@ -326,3 +326,35 @@ VELA_EXPORT long double nanl(const char *s)
 {
     return vela::asdouble(0x7ff8000000000000ull | (vela::nan_payload(s) & 0x0007ffffffffffffull));
 }
+
+// scalb(x, y): x 2^y for an integral y (the obsolete form of scalbn).  A
+// non-integral y is invalid; an infinite y scales to infinity or zero
+// (invalid for 0 * 2^inf and inf * 2^-inf).
+VELA_EXPORT double scalb(double x, double y)
+{
+    if (x != x || y != y)
+        return x * y;
+    if (__builtin_isinf(y)) {
+        if (y > 0)
+            return x == 0 ? vela::invalid(__builtin_inf()) : x * y;
+        return __builtin_isinf(x) ? vela::invalid(__builtin_inf()) : x / -y;
+    }
+    if (vela::rint(y) != y)
+        return vela::invalid(__builtin_inf());
+    int n = y > 65000 ? 65000 : y < -65000 ? -65000 : int(y);
+    return vela::scalbn(x, n);
+}
+VELA_EXPORT float scalbf(float x, float y)
+{
+    if (x != x || y != y)
+        return x * y;
+    if (__builtin_isinf(y)) {
+        if (y > 0)
+            return x == 0 ? vela::invalidf(__builtin_inff()) : x * y;
+        return __builtin_isinf(x) ? vela::invalidf(__builtin_inff()) : x / -y;
+    }
+    if (vela::rintf(y) != y)
+        return vela::invalidf(__builtin_inff());
+    int n = y > 65000 ? 65000 : y < -65000 ? -65000 : int(y);
+    return vela::scalbnf(x, n);
+}

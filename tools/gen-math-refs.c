@@ -326,6 +326,14 @@ int main(int argc, char **argv)
         gen_range(mpfr_gamma, 0, 12, -20, is_float ? 5 : 7, 0, 0);
         for (int i = 0; i < 600; i++)
             one(mpfr_gamma, unif(is_float ? -40 : -170, -0.01));
+    } else if (!strcmp(w, "j0")) {
+        gen_range(mpfr_j0, 0, 40, -20, 60, 1, -60);
+    } else if (!strcmp(w, "j1")) {
+        gen_range(mpfr_j1, 0, 40, -20, 60, 1, -60);
+    } else if (!strcmp(w, "y0")) {
+        gen_range(mpfr_y0, 0, 40, -20, 60, 0, 0);
+    } else if (!strcmp(w, "y1")) {
+        gen_range(mpfr_y1, 0, 40, -20, 60, 0, 0);
     } else if (!strcmp(w, "atan2") || !strcmp(w, "atan2f")) {
         gen_atan2();
     } else if (!strcmp(w, "hypot") || !strcmp(w, "hypotf")) {

@@ -56,6 +56,10 @@ struct ref2 { uint64_t x, y, hi, lo; };
 #include "data/erfc.h"
 #include "data/lgamma.h"
 #include "data/tgamma.h"
+#include "data/j0.h"
+#include "data/j1.h"
+#include "data/y0.h"
+#include "data/y1.h"
 #include "data/expf.h"
 #include "data/exp2f.h"
 #include "data/expm1f.h"
@@ -158,6 +162,10 @@ static const struct fn fns[] = {
     {"erf", erf, 0, 0, 0, R1(erf), 0.8, 1.71},  /* peer 0.803 */
     {"lgamma", lgamma, 0, 0, 0, R1(lgamma), 0.9, 2.9},  /* peer: SIGILL */
     {"tgamma", tgamma, 0, 0, 0, R1(tgamma), 2.25, 3.55},  /* peer: SIGILL */
+    {"j0", j0, 0, 0, 0, R1(j0), 4.4, 4.4},  /* peer: SIGILL */
+    {"j1", j1, 0, 0, 0, R1(j1), 9.6, 9.6},  /* peer: SIGILL */
+    {"y0", y0, 0, 0, 0, R1(y0), 4.5, 4.5},  /* peer: SIGILL */
+    {"y1", y1, 0, 0, 0, R1(y1), 7.5, 7.5},  /* peer: SIGILL */
     {"erfc", erfc, 0, 0, 0, R1(erfc), 2.42, 4.97},  /* peer 2.425 */
     {"expf", 0, expf, 0, 0, R1(expf), 0.51, 1.51},
     {"exp2f", 0, exp2f, 0, 0, R1(exp2f), 0.51, 1.51},
@@ -180,12 +188,14 @@ int main(void)
         const struct fn *f = &fns[i];
         int isf = f->f1 || f->f2;
 #ifdef PEER
-        /* The peer's double sin, cos, tan, their inverses, lgamma and
-         * tgamma execute an instruction that qemu-ppc's default processor
-         * lacks (SIGILL); their bounds are our own measured figures. */
+        /* The peer's double sin, cos, tan, their inverses, lgamma, tgamma
+         * and the Bessel functions of large arguments execute an
+         * instruction that qemu-ppc's default processor lacks (SIGILL);
+         * their bounds are our own measured figures. */
         if (!strcmp(f->name, "sin") || !strcmp(f->name, "cos") || !strcmp(f->name, "tan") ||
             !strncmp(f->name, "atan", 4) || !strcmp(f->name, "asin") || !strcmp(f->name, "acos") ||
-            !strcmp(f->name, "lgamma") || !strcmp(f->name, "tgamma"))
+            !strcmp(f->name, "lgamma") || !strcmp(f->name, "tgamma") ||
+            f->name[1] == '0' || f->name[1] == '1')
             continue;
 #endif
         (void)!write(1, f->name, strlen(f->name));

@@ -60,6 +60,10 @@ static const struct c1 one[] = {
     {lgamma, 1.0, 0.0, ANY}, {lgamma, 2.0, 0.0, ANY}, {lgamma, 0.0, INFINITY, DZ}, {lgamma, -3.0, INFINITY, DZ},
     {lgamma, -INFINITY, INFINITY, 0}, {lgamma, NAN, NAN, 0}, {lgamma, 0x1p-1074, 0x1.74385446d71c3p+9, INX},
     {lgamma, 1e306, INFINITY, OV},
+    {j0, 0.0, 1.0, 0}, {j0, INFINITY, 0.0, 0}, {j0, NAN, NAN, 0}, {j0, 2.404825557695773, -0x1.19b7921f03c8ep-54, INX, 4},
+    {j1, -0.0, -0.0, 0}, {j1, -INFINITY, -0.0, 0},
+    {y0, 0.0, -INFINITY, DZ}, {y0, -1.0, NAN, INV}, {y0, INFINITY, 0.0, 0},
+    {y1, -0.0, -INFINITY, DZ}, {y1, -2.0, NAN, INV}, {y1, 0x1p-1060, -INFINITY, OV},
     {cbrt, 0.0, 0.0, 0}, {cbrt, -0.0, -0.0, 0}, {cbrt, -INFINITY, -INFINITY, 0}, {cbrt, NAN, NAN, 0},
     {cbrt, -27.0, -3.0, ANY}, {cbrt, 0x1p-1074, 0x1p-358, ANY}, {cbrt, 1e300, 1e100, INX},
 };
@@ -121,6 +125,14 @@ int main(void)
     CHECK(remquo(-7.0, 2.0, &q) == 1.0 && q == -4);
     CHECK(remquo(29.0, -3.0, &q) == -1.0 && q == -10);
     CHECK(remquo(0x1p100, 3.0, &q) == remainder(0x1p100, 3.0) && (q & 7) == 5);
+    /* Bessel functions: identities and recurrences. */
+    CHECK(j1(-3.0) == -j1(3.0) && jn(3, -2.0) == -jn(3, 2.0) && jn(-3, 2.0) == -jn(3, 2.0));
+    CHECK(jn(0, 5.0) == j0(5.0) && jn(1, 5.0) == j1(5.0) && yn(1, 5.0) == y1(5.0));
+    CHECK(fabs(jn(5, 7.0) - 0x1.643eef24d1d88p-2) < 0x1p-53);   /* J_5(7) */
+    CHECK(fabs(yn(3, 2.0) + 0x1.20b670067d2f1p+0) < 0x1p-50);   /* Y_3(2) */
+    CHECK(scalb(3.0, 4.0) == 48.0 && scalb(1.0, -INFINITY) == 0.0);
+    feclearexcept(FE_ALL_EXCEPT);
+    CHECK(isnan(scalb(1.0, 0.5)) && fetestexcept(FE_INVALID));
     /* lgamma_r and signgam give the sign of Gamma. */
     int sg = 0;
     CHECK(lgamma_r(-0.5, &sg) > 0 && sg == -1);
