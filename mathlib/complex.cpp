@@ -282,20 +282,40 @@ cd casin(cd z)
     return make(__imag__ w, -__real__ w);
 }
 
-cd cacos(cd z)
+// cacos for y >= 0 (the conjugate symmetry gives the rest):
+// cacos z = -i log(z + i sqrt(1 - z^2)), whose argument is exactly 0 or pi
+// on the real axis beyond +-1, and whose imaginary part is -0 on [-1, 1].
+cd cacos_upper(double x, double y)
 {
-    double x = __real__ z, y = __imag__ z;
-    if (isnan(x) || isnan(y)) {
-        if (isinf(x))
-            return make(y, x == -__builtin_inf() ? -x : x);  // NaN +- i inf
-        if (isinf(y))
-            return make(x, -y);
+    if (!isfinite(x) || !isfinite(y)) {
+        if (isinf(y)) {
+            if (isnan(x))
+                return make(x, -y);
+            if (isinf(x))
+                return make(x > 0 ? opaque(pi_4) + 0x1.1a62633145c07p-55
+                                  : opaque(3 * pi_4) + 0x1.a79394c9e8a0ap-54, -y);
+            return make(opaque(pi_2) + 0x1.1a62633145c07p-54, -y);
+        }
+        if (isinf(x)) {
+            if (isnan(y))
+                return make(y, x);  // NaN +- i inf
+            return make(x > 0 ? 0.0 : opaque(pi) + 0x1.1a62633145c07p-53, -__builtin_inf());
+        }
         if (x == 0)
-            return make(opaque(pi_2) + 0x1.1a62633145c07p-54, y);
+            return make(opaque(pi_2) + 0x1.1a62633145c07p-54, y);  // y NaN
         return make(x + y, x + y);
     }
-    cd w = casin(z);
-    return make((opaque(pi_2) - __real__ w) + 0x1.1a62633145c07p-54, -__imag__ w);
+    cd r = csqrt(make(1.0 - (x - y) * (x + y), -2.0 * x * y));
+    cd u = make(x - __imag__ r, y + __real__ r);  // z + i sqrt(1 - z^2)
+    cd l = clog(u);
+    return make(__imag__ l, -__real__ l);
+}
+
+cd cacos(cd z)
+{
+    double y = __imag__ z;
+    cd w = cacos_upper(__real__ z, __builtin_fabs(y));
+    return make(__real__ w, __builtin_signbit(y) ? -__imag__ w : __imag__ w);
 }
 
 cd cacosh(cd z)

@@ -2,7 +2,11 @@
  * trigonometric, hyperbolic and inverse hyperbolic functions, cbrt, hypot
  * and the remainders: exact result (NaN matches any NaN), the exact set of
  * flags raised, errno unchanged; then the float and long double forms
- * against the double ones. */
+ * against the double ones.
+ *
+ * Built with -fno-builtin, so that calls with constant arguments reach the
+ * library instead of being folded by the compiler. */
+// vela-test: cflags=-fno-builtin
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif

@@ -7,7 +7,7 @@
  * for which ISO C leaves it open.  Conversions out of range give an
  * unspecified value: only their invalid flag is digested. */
 // vela-test: diff
-// vela-test: cflags=-Wl,--no-warn-mismatch
+// vela-test: cflags=-Wl,--no-warn-mismatch -fno-builtin
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif

@@ -3,7 +3,11 @@
  * result (NaN matches any NaN) and the exact set of flags the call must
  * leave raised (flags not listed must stay clear).  errno must never
  * change.  Where the arithmetic decides a case that might be expected
- * otherwise, a comment says why. */
+ * otherwise, a comment says why.
+ *
+ * Built with -fno-builtin, so that calls with constant arguments reach the
+ * library instead of being folded by the compiler. */
+// vela-test: cflags=-fno-builtin
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif

@@ -1,7 +1,11 @@
 /* sin, cos, tan and sincos: special values and flags, hard reductions
  * (values from MPFR), and the identities the library promises: sincos
  * gives exactly sin and cos, the l and f forms agree with the double
- * functions, errno never changes. */
+ * functions, errno never changes.
+ *
+ * Built with -fno-builtin, so that calls with constant arguments reach the
+ * library instead of being folded by the compiler. */
+// vela-test: cflags=-fno-builtin
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
