@@ -12,19 +12,13 @@
 #include <math.h>
 #include "mathlib/data.h"
 #include "mathlib/internal.h"
+#include "mathlib/exp_kernel.h"
 
 namespace vela {
+using namespace expk;
 namespace {
 
-constexpr int table_bits = 7;
-constexpr uint64_t table_size = 1 << table_bits;  // N
-constexpr double n_over_ln2 = 0x1.71547652b82fep+7;
-constexpr double round_shift = 0x1.8p52;    // 1.5 * 2^52
 constexpr double exp2_shift = 0x1.8p45;     // round_shift / N
-constexpr double neg_ln2_hi_n = -0x1.62e42fefa0000p-8;
-constexpr double neg_ln2_lo_n = -0x1.cf79abc9e3b3ap-47;
-constexpr double C2 = 0x1.ffffffffffdbdp-2, C3 = 0x1.555555555543cp-3;
-constexpr double C4 = 0x1.55555cf172b91p-5, C5 = 0x1.1111167a4d017p-7;
 constexpr double E1 = 0x1.62e42fefa39efp-1, E2 = 0x1.ebfbdff82c424p-3;
 constexpr double E3 = 0x1.c6b08d70cf4b5p-5, E4 = 0x1.3b2abd24650ccp-7;
 constexpr double E5 = 0x1.5d7e09b4e3a84p-10;
@@ -32,7 +26,6 @@ constexpr double E5 = 0x1.5d7e09b4e3a84p-10;
 // Exponent fields (top12 & 0x7ff) of 2^-54, 512 and 1024: |x| in
 // [2^-54, 512) is the common case, [512, 1024) may need special scaling,
 // and beyond 1024 the result is certainly out of range.
-constexpr uint32_t tiny_top = 0x3c9, scale_top = 0x408, big_top = 0x409;
 // Exponent field of 2^-7, below which expm1 sums its series
 // 1/2! + x/3! + ... + x^6/8!.
 constexpr uint32_t small_top = 0x3f8;
@@ -41,10 +34,12 @@ constexpr double expm1_series[7] = {
     0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-16,
 };
 
+} // namespace
+
 // scale (1 + tmp) when 2^(k/N) is outside the normal range.  sbits holds
 // the bits of scale with the exponent of k (which may have wrapped); ki's
 // bit 31 is the sign of k.
-double scale_special(double tmp, uint64_t sbits, uint64_t ki)
+double exp_scale_special(double tmp, uint64_t sbits, uint64_t ki)
 {
     if (!(ki & 0x80000000)) {
         // k > 0: scale by 2^1009 at the end; the product may overflow.
@@ -71,53 +66,6 @@ double scale_special(double tmp, uint64_t sbits, uint64_t ki)
     }
     return 0x1p-1022 * y;
 }
-
-} // namespace
-
-// e^(x + xtail), |xtail| tiny against x, with the sign bit of the result
-// given by sign (0 or 0x80000000_00000000): pow's and exp10's kernel.
-namespace {
-// The body of exp_dd, inlined into exp so that the common path makes no
-// second call (and no second set-up of the constant pointer).
-struct ExpConstants {
-    double n_over_ln2, round_shift, neg_ln2_hi_n, neg_ln2_lo_n, C2, C3, C4, C5;
-};
-constexpr ExpConstants exp_constants = {n_over_ln2, round_shift, neg_ln2_hi_n, neg_ln2_lo_n, C2, C3, C4, C5};
-
-template <bool has_tail>
-__attribute__((always_inline)) inline double exp_body(double x, double xtail, uint64_t sign)
-{
-    const ExpConstants &k = *constants(&exp_constants);
-    uint32_t abstop = top12(x) & 0x7ff;
-    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
-        if (abstop < tiny_top) {
-            double one = 1.0 + x;
-            return sign ? -one : one;
-        }
-        if (abstop >= big_top) {
-            uint32_t neg = uint32_t(sign >> 63);
-            return (asuint64(x) >> 63) ? underflow(neg) : overflow(neg);
-        }
-        abstop = 0;  // 512 <= |x| < 1024
-    }
-    double kd = x * k.n_over_ln2 + k.round_shift;
-    uint64_t ki = asuint64(kd);
-    kd -= k.round_shift;
-    double r = x + kd * k.neg_ln2_hi_n + kd * k.neg_ln2_lo_n;
-    if (has_tail)
-        r += xtail;
-    uint64_t idx = 2 * (ki % table_size);
-    uint64_t top = (ki << (52 - table_bits)) + sign;
-    double tail = asdouble(exp_table[idx]);
-    uint64_t sbits = exp_table[idx + 1] + top;
-    double r2 = r * r;
-    double tmp = tail + r + r2 * (k.C2 + r * k.C3) + r2 * r2 * (k.C4 + r * k.C5);
-    if (VELA_UNLIKELY(abstop == 0))
-        return scale_special(tmp, sbits, ki);
-    double scale = asdouble(sbits);
-    return scale + scale * tmp;
-}
-} // namespace
 
 double exp_dd(double x, double xtail, uint64_t sign) { return exp_body<true>(x, xtail, sign); }
 
@@ -174,7 +122,7 @@ double exp2(double x)
             double scale = asdouble(sbits);
             return 2 * (scale + scale * tmp);
         }
-        return scale_special(tmp, sbits, ki);
+        return exp_scale_special(tmp, sbits, ki);
     }
     double scale = asdouble(sbits);
     return scale + scale * tmp;

@@ -9,6 +9,7 @@
 #include <math.h>
 #include "mathlib/data.h"
 #include "mathlib/internal.h"
+#include "mathlib/exp_kernel.h"
 
 namespace vela {
 
@@ -39,8 +40,11 @@ inline bool zero_inf_nan(uint64_t i) { return 2 * i - 1 >= 2 * asuint64(__builti
 
 } // namespace
 
-// log x = hi + lo for the bits ix of a positive normal double.
-double log_dd(uint64_t ix, double *lo_out)
+namespace {
+
+// log x = hi + lo for the bits ix of a positive normal double; inlined
+// into pow, and out of line as log_dd for the other families.
+__attribute__((always_inline)) inline double log_body(uint64_t ix, double *lo_out)
 {
     uint64_t tmp = ix - off;
     uint64_t i = (tmp >> 45) % 128;
@@ -71,6 +75,10 @@ double log_dd(uint64_t ix, double *lo_out)
     *lo_out = hi - y + lo;
     return y;
 }
+
+} // namespace
+
+double log_dd(uint64_t ix, double *lo_out) { return log_body(ix, lo_out); }
 
 double pow(double x, double y)
 {
@@ -120,10 +128,10 @@ double pow(double x, double y)
             ix = (asuint64(asdouble(ix) * 0x1p52) & ~sign_bit) - (52ull << 52);  // subnormal
     }
     double lo;
-    double hi = log_dd(ix, &lo);
+    double hi = log_body(ix, &lo);
     double ehi = y * hi;
     double elo = y * lo + __builtin_fma(y, hi, -ehi);
-    return exp_dd(ehi, elo, sign);
+    return exp_body<true>(ehi, elo, sign);
 }
 
 } // namespace vela

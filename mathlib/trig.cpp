@@ -1,8 +1,7 @@
 // sin, cos, tan and sincos: the reduction of trig_reduce.cpp and three
 // polynomial kernels on [-pi/4, pi/4] (mathlib/trig_data.h, generated).
-// The float versions evaluate the double functions and round once: the
-// double result is within 0.6 ulp of double precision, so the float
-// result is correctly rounded but for inputs within 2^-29 ulp of a tie.
+// The float versions have their own short reduction and kernels in
+// double (see below); tanf rounds the double tan.
 #include <math.h>
 #include "mathlib/trig.h"
 #include "mathlib/trig_data.h"
@@ -177,13 +176,130 @@ void sincos(double x, double *s, double *c)
     }
 }
 
-float sinf(float x) { return float(vela::sin(double(x))); }
-float cosf(float x) { return float(vela::cos(double(x))); }
+namespace {
+
+// The float functions: the reduction in double (one 33-bit piece of pi/2
+// and its tail suffice for the 24-bit arguments below 2^20 pi/2, whose
+// distance to a multiple of pi/2 is never below about 2^-30 of them), and
+// the first five terms of the double kernels, which leave a truncation
+// error below 2^-36 relative on [-pi/4, pi/4]; the double result is then
+// rounded once.
+inline double sinf_kernel(double x)
+{
+    const double *S = sin_poly;
+    double z = x * x;
+    return x + x * z * (S[0] + z * (S[1] + z * (S[2] + z * (S[3] + z * S[4]))));
+}
+
+inline double cosf_kernel(double x)
+{
+    const double *C = cos_poly;
+    double z = x * x;
+    return 1.0 - 0.5 * z + z * z * (C[0] + z * (C[1] + z * (C[2] + z * (C[3] + z * C[4]))));
+}
+
+// x = n pi/2 + r for a finite float x beyond pi/4.
+inline int rem_pio2f(float xf, double *r)
+{
+    double x = xf;
+    if (VELA_UNLIKELY((asuint(xf) & 0x7fffffff) >= 0x49c90fdb)) {  // |x| >= 2^20 pi/2
+        double y[2];
+        int n = rem_pio2_large(x, y);
+        *r = y[0] + y[1];
+        return n;
+    }
+    double t = x * inv_pio2;
+    double fn = t + 0x1.8p52 - 0x1.8p52;
+    if (t - fn > 0.5)
+        fn += 1.0;
+    else if (t - fn < -0.5)
+        fn -= 1.0;
+    *r = (x - fn * pio2_1) - fn * pio2_1t;
+    return int(fn);
+}
+
+// Raises inexact (or underflow for a subnormal) for a tiny float argument
+// returned as the result.
+inline void tinyf_flags(float x)
+{
+    if ((asuint(x) & 0x7f800000) == 0)
+        force_eval(opaque(x) * 0x1p-100f);
+    else
+        force_eval(opaque(x) + 0x1p100f);
+}
+
+} // namespace
+
+float sinf(float x)
+{
+    uint32_t ix = asuint(x) & 0x7fffffff;
+    if (ix <= 0x3f490fda) {  // |x| <= ~pi/4
+        if (ix < 0x39800000) {  // |x| < 2^-12: x^3/6 is below half an ulp
+            if (ix)
+                tinyf_flags(x);
+            return x;
+        }
+        return float(sinf_kernel(x));
+    }
+    if (ix >= 0x7f800000)
+        return x - x;
+    double r;
+    switch (rem_pio2f(x, &r) & 3) {
+    case 0: return float(sinf_kernel(r));
+    case 1: return float(cosf_kernel(r));
+    case 2: return float(-sinf_kernel(r));
+    default: return float(-cosf_kernel(r));
+    }
+}
+
+float cosf(float x)
+{
+    uint32_t ix = asuint(x) & 0x7fffffff;
+    if (ix <= 0x3f490fda) {
+        if (ix < 0x39800000) {  // cos x rounds to 1
+            if (ix)
+                force_eval(opaque(x) + 0x1p100f);
+            return 1.0f;
+        }
+        return float(cosf_kernel(x));
+    }
+    if (ix >= 0x7f800000)
+        return x - x;
+    double r;
+    switch (rem_pio2f(x, &r) & 3) {
+    case 0: return float(cosf_kernel(r));
+    case 1: return float(-sinf_kernel(r));
+    case 2: return float(-cosf_kernel(r));
+    default: return float(sinf_kernel(r));
+    }
+}
+
 void sincosf(float x, float *s, float *c)
 {
-    double sd, cd;
-    vela::sincos(double(x), &sd, &cd);
-    *s = float(sd), *c = float(cd);
+    uint32_t ix = asuint(x) & 0x7fffffff;
+    if (ix <= 0x3f490fda) {
+        if (ix < 0x39800000) {
+            if (ix)
+                tinyf_flags(x);
+            *s = x, *c = 1.0f;
+            return;
+        }
+        *s = float(sinf_kernel(x)), *c = float(cosf_kernel(x));
+        return;
+    }
+    if (ix >= 0x7f800000) {
+        *s = *c = x - x;
+        return;
+    }
+    double r;
+    int n = rem_pio2f(x, &r);
+    double sn = sinf_kernel(r), cs = cosf_kernel(r);
+    switch (n & 3) {
+    case 0: *s = float(sn), *c = float(cs); break;
+    case 1: *s = float(cs), *c = float(-sn); break;
+    case 2: *s = float(-sn), *c = float(-cs); break;
+    default: *s = float(-cs), *c = float(sn); break;
+    }
 }
 
 } // namespace vela
