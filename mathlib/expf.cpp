@@ -18,13 +18,20 @@ constexpr double exp2f_P0 = 0x1.c6af84b912394p-5, exp2f_P1 = 0x1.ebfce50fac4f3p-
 constexpr double expf_P0 = 0x1.c6af84b912394p-20, expf_P1 = 0x1.ebfce50fac4f3p-13,
                  expf_P2 = 0x1.62e42ff0c52d6p-6;
 
-inline float finish(double r, uint64_t ki, double p0, double p1, double p2)
+// One constant block per function: a single address load in PIC code.
+struct ExpfConstants {
+    double scale, shift, p0, p1, p2, one;
+};
+constexpr ExpfConstants expf_constants = {n_over_ln2, round_shift, expf_P0, expf_P1, expf_P2, 1.0};
+constexpr ExpfConstants exp2f_constants = {1.0, exp2f_shift, exp2f_P0, exp2f_P1, exp2f_P2, 1.0};
+
+inline float finish(double r, uint64_t ki, const ExpfConstants &k)
 {
     uint64_t t = expf_table[ki % 32] + (ki << 47);
     double s = asdouble(t);
-    double z = p0 * r + p1;
+    double z = k.p0 * r + k.p1;
     double r2 = r * r;
-    double y = p2 * r + 1.0;
+    double y = k.p2 * r + k.one;
     y = z * r2 + y;
     return float(y * s);
 }
@@ -44,11 +51,12 @@ float expf(float x)
         if (x < -0x1.9fe368p6f)
             return underflowf(0);
     }
-    double z = n_over_ln2 * double(x);
-    double kd = z + round_shift;
+    const ExpfConstants &k = *constants(&expf_constants);
+    double z = k.scale * double(x);
+    double kd = z + k.shift;
     uint64_t ki = asuint64(kd);
-    kd -= round_shift;
-    return finish(z - kd, ki, expf_P0, expf_P1, expf_P2);
+    kd -= k.shift;
+    return finish(z - kd, ki, k);
 }
 
 float exp2f(float x)
@@ -64,10 +72,11 @@ float exp2f(float x)
         if (x <= -150.0f)
             return underflowf(0);
     }
-    double kd = double(x) + exp2f_shift;
+    const ExpfConstants &k = *constants(&exp2f_constants);
+    double kd = double(x) + k.shift;
     uint64_t ki = asuint64(kd);
-    kd -= exp2f_shift;
-    return finish(double(x) - kd, ki, exp2f_P0, exp2f_P1, exp2f_P2);
+    kd -= k.shift;
+    return finish(double(x) - kd, ki, k);
 }
 
 } // namespace vela

@@ -35,6 +35,14 @@ template <class T> inline const T *constants(const T *p)
     __asm__("" : "+r"(p));
     return p;
 }
+// A 32-bit integer as a double, given the bias 2^52 + 2^31 from a
+// constant block: the conversion the compiler would make, without its own
+// constant load.
+constexpr double int_bias = 0x1.000008p52;  // 2^52 + 2^31
+inline double int_to_double(int32_t k, double bias)
+{
+    return asdouble(0x4330000000000000ull | (uint32_t(k) ^ 0x80000000u)) - bias;
+}
 // Evaluates x for its side effect on the flags even when unused.
 template <class T> inline void force_eval(T x)
 {

@@ -37,6 +37,12 @@ double log_near1(double x)
     return y + hi;
 }
 
+// The constants of the main path in one block (one address load).
+struct LogConstants {
+    double one, ln2_hi, ln2_lo, neg_half, bias;
+};
+constexpr LogConstants log_constants = {1.0, ln2_hi, ln2_lo, -0.5, int_bias};
+
 } // namespace
 
 double log(double x)
@@ -57,21 +63,22 @@ double log(double x)
             return invalid(x);
         ix = asuint64(x * 0x1p52) - (52ull << 52);  // subnormal
     }
+    const LogConstants &c = *constants(&log_constants);
     uint64_t tmp = ix - off;
     uint64_t i = (tmp >> 45) % 128;
-    int64_t k = int64_t(tmp) >> 52;
+    int32_t k = int32_t(tmp >> 32) >> 20;
     double z = asdouble(ix - (tmp & (0xfffull << 52)));
     const LogEntry &e = log_table[i];
     double p = z * e.invc;
     double plo = __builtin_fma(z, e.invc, -p);
-    double r = p - 1.0;  // r + plo = z invc - 1 exactly
-    double kd = double(k);
-    double w = kd * ln2_hi + e.logc;  // exact
+    double r = p - c.one;  // r + plo = z invc - 1 exactly
+    double kd = int_to_double(k, c.bias);
+    double w = kd * c.ln2_hi + e.logc;  // exact
     double hi = w + r;
-    double lo = w - hi + r + (kd * ln2_lo + e.logctail + (plo - plo * r));
+    double lo = w - hi + r + (kd * c.ln2_lo + e.logctail + (plo - plo * r));
     const double *A = log_poly;
     double r2 = r * r;
-    double y = lo + r2 * -0.5 + r2 * r * (A[0] + r * A[1] + r2 * (A[2] + r * A[3])) + hi;
+    double y = lo + r2 * c.neg_half + r2 * r * (A[0] + r * A[1] + r2 * (A[2] + r * A[3])) + hi;
     return y;
 }
 

@@ -19,6 +19,12 @@ constexpr double log1p_series[9] = {
 constexpr double ln2 = 0x1.62e42fefa39efp-1;
 constexpr double A0 = -0x1.00ea348b88334p-2, A1 = 0x1.5575b0be00b6ap-2, A2 = -0x1.ffffef20a4123p-2;
 
+// The constants of the main path in one block (one address load).
+struct LogfConstants {
+    double one, ln2, A0, A1, A2, bias;
+};
+constexpr LogfConstants logf_constants = {1.0, ln2, A0, A1, A2, int_bias};
+
 } // namespace
 
 float logf(float x)
@@ -46,16 +52,17 @@ float logf(float x)
             p = log1p_series[j] + r * p;
         return float(r + r * r * p);
     }
+    const LogfConstants &c = *constants(&logf_constants);
     uint32_t tmp = ix - off;
     uint32_t i = (tmp >> 19) % 16;
     int32_t k = int32_t(tmp) >> 23;
     double z = double(asfloat(ix - (tmp & 0xff800000)));
     const LogfEntry &e = logf_table[i];
-    double r = z * e.invc - 1.0;
-    double y0 = e.logc + double(k) * ln2;
+    double r = z * e.invc - c.one;
+    double y0 = e.logc + int_to_double(k, c.bias) * c.ln2;
     double r2 = r * r;
-    double y = A1 * r + A2;
-    y = A0 * r2 + y;
+    double y = c.A1 * r + c.A2;
+    y = c.A0 * r2 + y;
     y = y * r2 + (y0 + r);
     return float(y);
 }
