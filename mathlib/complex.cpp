@@ -236,6 +236,32 @@ cd csqrt(cd z)
     return make(__builtin_fabs(y) / (2 * t) * scale, copysign(t, y) * scale);
 }
 
+// asinh z = z (1 - z^2/6 + 3z^4/40 - ...) for |z| < 2^-4 (the first
+// omitted term is below 2^-60 relative), in complex arithmetic.
+cd asinh_series(cd z)
+{
+    static constexpr double c[7] = {
+        -0x1.5555555555555p-3,  // -1/6
+        0x1.3333333333333p-4,   // 3/40
+        -0x1.6db6db6db6db7p-5,  // -5/112
+        0x1.f1c71c71c71c7p-6,   // 35/1152
+        -0x1.6e8ba2e8ba2e9p-6,  // -63/2816
+        0x1.1c4ec4ec4ec4fp-6,   // 231/13312
+        -0x1.c99999999999ap-7,  // -143/10240
+    };
+    double x = __real__ z, y = __imag__ z;
+    double u = (x - y) * (x + y), v = 2 * x * y;  // z^2
+    double pr = c[6], pi_ = 0;
+    for (int k = 5; k >= 0; k--) {
+        double t = pr * u - pi_ * v;
+        pi_ = pr * v + pi_ * u;
+        pr = t + c[k];
+    }
+    // z + z (z^2 p): the correction is small against z.
+    double qr = pr * u - pi_ * v, qi = pr * v + pi_ * u;
+    return make(x + (x * qr - y * qi), y + (x * qi + y * qr));
+}
+
 // casinh for x, y >= 0 (the signs are applied by the caller).
 cd casinh_positive(double x, double y)
 {
@@ -259,13 +285,17 @@ cd casinh_positive(double x, double y)
         return make(y, opaque(pi_2) + 0x1.1a62633145c07p-54);
     if (x < 0x1p-28 && y < 0x1p-28)
         return make(x, y);  // asinh z = z - z^3/6: z rounds to itself
-    // casinh z = -i casin(iz), casin w = -i log(i w + sqrt(1 - w^2)): for
-    // w = u + iv = -y + ix, 1 - w^2 = (1 - (u - v)(u + v), -2uv).
-    double u = -y, v = x;
-    cd r = csqrt(make(1.0 - (u - v) * (u + v), -2.0 * u * v));
-    cd l = clog(make(__real__ r - v, __imag__ r + u));
-    // casin w = (im l, -re l); casinh z = -i casin w = (-re l, -im l).
-    return make(__builtin_fabs(__real__ l), __builtin_fabs(__imag__ l));
+    if (x < 0x1p-4 && y < 0x1p-4)
+        return asinh_series(make(x, y));
+    if (x > 0x1p500 || y > 0x1p500) {
+        // asinh z = log 2z to far below an ulp (z^2 would overflow).
+        cd l = clog(make(x, y));
+        return make(__real__ l + 0x1.62e42fefa39efp-1, __imag__ l);
+    }
+    // asinh z = log(z + sqrt(z^2 + 1)): with x, y >= 0 both terms lie in
+    // the right half-plane, so their sum does not cancel.
+    cd w = csqrt(make((x - y) * (x + y) + 1.0, 2.0 * x * y));
+    return clog(make(x + __real__ w, y + __imag__ w));
 }
 
 cd casinh(cd z)
@@ -304,6 +334,16 @@ cd cacos_upper(double x, double y)
         if (x == 0)
             return make(opaque(pi_2) + 0x1.1a62633145c07p-54, y);  // y NaN
         return make(x + y, x + y);
+    }
+    if (__builtin_fabs(x) < 0x1p-4 && y < 0x1p-4) {
+        // pi/2 - asin z, asin z = -i asinh(iz) from the series.
+        cd w = asinh_series(make(-y, x));  // asinh(iz)
+        return make((opaque(pi_2) - __imag__ w) + 0x1.1a62633145c07p-54, __real__ w);
+    }
+    if (__builtin_fabs(x) > 0x1p500 || y > 0x1p500) {
+        // -i log 2z (z^2 would overflow).
+        cd l = clog(make(x, y));
+        return make(__imag__ l, -(__real__ l + 0x1.62e42fefa39efp-1));
     }
     cd r = csqrt(make(1.0 - (x - y) * (x + y), -2.0 * x * y));
     cd u = make(x - __imag__ r, y + __real__ r);  // z + i sqrt(1 - z^2)
