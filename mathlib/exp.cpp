@@ -6,9 +6,10 @@
 // where scale + tail is 2^(i/N) to beyond double precision (exp_table).
 // k comes from adding 1.5 * 2^52 to x N/ln2, which rounds it to an integer
 // held in the low bits; ln2/N is split so that kd * ln2hi/N is exact.
-// Results whose exponent leaves the normal range go through scale_special,
-// which scales in two steps and, below the normal range, rounds once at
-// the subnormal precision.
+// Results whose exponent leaves the normal range go through
+// exp_scale_special, which scales in two steps and, below the normal range,
+// rounds once at the subnormal precision.  The kernel itself is in
+// mathlib/exp_kernel.h, so that pow can evaluate it inline too.
 #include <math.h>
 #include "mathlib/data.h"
 #include "mathlib/internal.h"
@@ -23,9 +24,6 @@ constexpr double E1 = 0x1.62e42fefa39efp-1, E2 = 0x1.ebfbdff82c424p-3;
 constexpr double E3 = 0x1.c6b08d70cf4b5p-5, E4 = 0x1.3b2abd24650ccp-7;
 constexpr double E5 = 0x1.5d7e09b4e3a84p-10;
 
-// Exponent fields (top12 & 0x7ff) of 2^-54, 512 and 1024: |x| in
-// [2^-54, 512) is the common case, [512, 1024) may need special scaling,
-// and beyond 1024 the result is certainly out of range.
 // Exponent field of 2^-7, below which expm1 sums its series
 // 1/2! + x/3! + ... + x^6/8!.
 constexpr uint32_t small_top = 0x3f8;
