@@ -34,7 +34,9 @@ LIBOBJS  := $(patsubst %,$(OBJDIR)/%.o,$(LIBSRCS))
 # other optional instructions.  The library has no global constructors,
 # no exceptions and no RTTI; everything not marked for export is hidden.
 ARCHFLAGS := -mcpu=powerpc -mlong-double-64 -msecure-plt
-COMMON    := $(ARCHFLAGS) -O2 -fPIC -ffreestanding -nostdinc -isystem headers -I . \
+# __VELA_LIBRARY_BUILD: the public headers leave out their *64 name macros,
+# so that the sources can define those names as aliases.
+COMMON    := $(ARCHFLAGS) -O2 -fPIC -ffreestanding -nostdinc -isystem headers -I . -D__VELA_LIBRARY_BUILD \
              -fvisibility=hidden -ffunction-sections -fdata-sections \
              -fno-stack-protector -fno-asynchronous-unwind-tables -fno-unwind-tables \
              -fno-tree-loop-distribute-patterns -fno-math-errno -frounding-math \
@@ -58,8 +60,8 @@ LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
 
 STUBLIBS := m pthread dl rt crypt util xnet
 
-.PHONY: all clean headers crt stubs
-all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a crt headers stubs \
+.PHONY: all clean headers kernel-headers crt stubs
+all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a crt headers kernel-headers stubs \
      $(SYSROOT)/lib/ld-vela-powerpc.so.1 $(SYSROOT)/usr/bin/ldd
 
 $(OBJDIR)/%.cpp.o: %.cpp
@@ -118,6 +120,18 @@ headers: $(patsubst headers/%,$(SYSROOT)/usr/include/%,$(HEADERS))
 $(SYSROOT)/usr/include/%: headers/%
 	@mkdir -p $(@D)
 	cp $< $@
+
+# The kernel's own interface headers (asm/, asm-generic/, linux/ and
+# nothing else) from Debian's cross package, so that programs including
+# them build; vela's headers never include them.
+KERNEL_UAPI ?= /usr/powerpc-linux-gnu/include
+KERNEL_DIRS := asm asm-generic linux
+kernel-headers: $(SYSROOT)/usr/include/.kernel-uapi
+$(SYSROOT)/usr/include/.kernel-uapi:
+	@mkdir -p $(@D)
+	@echo "  UAPI $(KERNEL_DIRS) from $(KERNEL_UAPI)"
+	@for d in $(KERNEL_DIRS); do rm -rf $(@D)/$$d && cp -RL $(KERNEL_UAPI)/$$d $(@D)/$$d || exit 1; done
+	@touch $@
 
 clean:
 	rm -rf $(O)

@@ -8,7 +8,9 @@
 
 #include <features.h>
 
-#ifndef __cplusplus
+/* Complex types exist from C99 on (and as a GNU extension before). */
+#if !defined(__cplusplus) && ((defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L) || \
+                              (defined(__GNUC__) && !defined(__STRICT_ANSI__)))
 
 #define complex _Complex
 #define _Complex_I (0.0f + 1.0fi)
@@ -75,6 +77,6 @@ __VELA_END_DECLS
 # define cimagl(z) ((long double)__imag__ (long double _Complex)(z))
 #endif
 
-#endif /* !__cplusplus */
+#endif /* C99 and not C++ */
 
 #endif

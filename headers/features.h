@@ -47,9 +47,22 @@
 # define _POSIX_C_SOURCE 1
 #endif
 
-/* Names of the form *64 are the same as the plain ones: off_t is 64 bits. */
+/* Names of the form *64 are the same as the plain ones: off_t is 64 bits.
+ * The types (off64_t, ...) are typedefs; the functions and records are
+ * macros for the plain names (__VELA_LFS64_NAMES), which the library's own
+ * sources, where those names are defined as aliases, build without. */
 #if defined(_LARGEFILE64_SOURCE) || defined(_DEFAULT_SOURCE)
 # define __VELA_LFS64 1
+# ifndef __VELA_LIBRARY_BUILD
+#  define __VELA_LFS64_NAMES 1
+# endif
+#endif
+
+/* Interfaces that need long long (C99 and later, C++, or a compiler not
+ * held to strict C90) */
+#if defined(__cplusplus) || !defined(__STRICT_ANSI__) || \
+    (defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L)
+# define __VELA_HAVE_LLONG 1
 #endif
 
 #ifdef __cplusplus
@@ -78,6 +91,18 @@
 # define __VELA_NORETURN __attribute__((__noreturn__))
 #else
 # define __VELA_NORETURN
+#endif
+
+/* Functions that take or return times.  A program compiled with these
+ * headers, whose time_t is 64 bits, calls the 64-bit-time entry (a name
+ * with _time64 or 64 in it); the unsuffixed symbol is the 32-bit-time
+ * entry that programs built for the older ABI call.  The library's own
+ * sources see the 64-bit entry under its own name, and not the plain one,
+ * so that no internal call reaches a 32-bit-time wrapper by accident. */
+#ifdef __VELA_LIBRARY_BUILD
+# define __VELA_TIME64(name, entry, params) entry params
+#else
+# define __VELA_TIME64(name, entry, params) name params __asm__(#entry)
 #endif
 
 #if defined(__GNUC__)

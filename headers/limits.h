@@ -66,7 +66,8 @@
 #define DELAYTIMER_MAX 0x7fffffff
 #define MQ_PRIO_MAX 32768
 #define ATEXIT_MAX 0x7fffffff
-#define RTSIG_MAX  32
+/* Signals 35 to 64: 32 to 34 are kept by the library. */
+#define RTSIG_MAX  30
 
 #define _POSIX_AIO_LISTIO_MAX   2
 #define _POSIX_AIO_MAX          1

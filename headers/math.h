@@ -170,15 +170,17 @@ long double fmal(long double, long double, long double) __VELA_NOEXCEPT;
 long lrint(double) __VELA_NOEXCEPT;
 long lrintf(float) __VELA_NOEXCEPT;
 long lrintl(long double) __VELA_NOEXCEPT;
-long long llrint(double) __VELA_NOEXCEPT;
-long long llrintf(float) __VELA_NOEXCEPT;
-long long llrintl(long double) __VELA_NOEXCEPT;
 long lround(double) __VELA_NOEXCEPT;
 long lroundf(float) __VELA_NOEXCEPT;
 long lroundl(long double) __VELA_NOEXCEPT;
+#ifdef __VELA_HAVE_LLONG
+long long llrint(double) __VELA_NOEXCEPT;
+long long llrintf(float) __VELA_NOEXCEPT;
+long long llrintl(long double) __VELA_NOEXCEPT;
 long long llround(double) __VELA_NOEXCEPT;
 long long llroundf(float) __VELA_NOEXCEPT;
 long long llroundl(long double) __VELA_NOEXCEPT;
+#endif
 
 #if defined(_DEFAULT_SOURCE) || defined(_XOPEN_SOURCE) || defined(_GNU_SOURCE)
 # define M_E        2.7182818284590452354
@@ -210,6 +212,8 @@ double yn(int, double) __VELA_NOEXCEPT;
 
 int finite(double) __VELA_NOEXCEPT;
 int finitef(float) __VELA_NOEXCEPT;
+int __finite(double) __VELA_NOEXCEPT;
+int __finitef(float) __VELA_NOEXCEPT;
 int isinff(float) __VELA_NOEXCEPT;
 int isnanf(float) __VELA_NOEXCEPT;
 double drem(double, double) __VELA_NOEXCEPT;
@@ -235,8 +239,12 @@ float scalbf(float, float) __VELA_NOEXCEPT;
 void sincos(double, double *, double *) __VELA_NOEXCEPT;
 void sincosf(float, float *, float *) __VELA_NOEXCEPT;
 void sincosl(long double, long double *, long double *) __VELA_NOEXCEPT;
-__VELA_MATH1(exp10)
-__VELA_MATH1(pow10)
+double exp10(double) __VELA_NOEXCEPT;
+float exp10f(float) __VELA_NOEXCEPT;
+long double exp10l(long double) __VELA_NOEXCEPT;
+double pow10(double) __VELA_NOEXCEPT;
+float pow10f(float) __VELA_NOEXCEPT;
+long double pow10l(long double) __VELA_NOEXCEPT;
 # define M_El        M_E
 # define M_LOG2El    M_LOG2E
 # define M_LOG10El   M_LOG10E

@@ -5,7 +5,10 @@
 #define _VELA_VA_LIST
 typedef __builtin_va_list va_list;
 #endif
+#ifndef _VELA_GNUC_VA_LIST
+#define _VELA_GNUC_VA_LIST
 typedef __builtin_va_list __gnuc_va_list;
+#endif
 
 #if defined(__STDC_VERSION__) && __STDC_VERSION__ > 201710L
 # define va_start(ap, ...) __builtin_va_start(ap, 0)

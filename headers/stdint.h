@@ -1,14 +1,17 @@
 #ifndef _STDINT_H
 #define _STDINT_H
 
+#ifndef _VELA_INTN_T
+#define _VELA_INTN_T
 typedef signed char        int8_t;
 typedef short              int16_t;
 typedef int                int32_t;
-typedef long long          int64_t;
+__extension__ typedef long long          int64_t;
+#endif
 typedef unsigned char      uint8_t;
 typedef unsigned short     uint16_t;
 typedef unsigned int       uint32_t;
-typedef unsigned long long uint64_t;
+__extension__ typedef unsigned long long uint64_t;
 
 typedef int8_t   int_least8_t;
 typedef int16_t  int_least16_t;
@@ -28,10 +31,13 @@ typedef unsigned uint_fast16_t;
 typedef unsigned uint_fast32_t;
 typedef uint64_t uint_fast64_t;
 
+#ifndef _VELA_INTPTR_T
+#define _VELA_INTPTR_T
 typedef int                intptr_t;
+#endif
 typedef unsigned int       uintptr_t;
-typedef long long          intmax_t;
-typedef unsigned long long uintmax_t;
+__extension__ typedef long long          intmax_t;
+__extension__ typedef unsigned long long uintmax_t;
 
 #define INT8_MIN   (-1-0x7f)
 #define INT16_MIN  (-1-0x7fff)
@@ -84,7 +90,7 @@ typedef unsigned long long uintmax_t;
 #define SIG_ATOMIC_MIN INT32_MIN
 #define SIG_ATOMIC_MAX INT32_MAX
 #define SIZE_MAX       UINT32_MAX
-#define WCHAR_MIN      (-1-0x7fffffffL)
+#define WCHAR_MIN      (-1 - 0x7fffffffL)
 #define WCHAR_MAX      0x7fffffffL
 #define WINT_MIN       0U
 #define WINT_MAX       UINT32_MAX

@@ -22,7 +22,9 @@ typedef __WCHAR_TYPE__ wchar_t;
 
 typedef struct { int quot, rem; } div_t;
 typedef struct { long quot, rem; } ldiv_t;
+#ifdef __VELA_HAVE_LLONG
 typedef struct { long long quot, rem; } lldiv_t;
+#endif
 
 #define EXIT_FAILURE 1
 #define EXIT_SUCCESS 0
@@ -32,15 +34,17 @@ size_t __ctype_get_mb_cur_max(void);
 
 int atoi(const char *);
 long atol(const char *);
-long long atoll(const char *);
 double atof(const char *);
 float strtof(const char *__VELA_RESTRICT, char **__VELA_RESTRICT);
 double strtod(const char *__VELA_RESTRICT, char **__VELA_RESTRICT);
 long double strtold(const char *__VELA_RESTRICT, char **__VELA_RESTRICT);
 long strtol(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int);
 unsigned long strtoul(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int);
+#ifdef __VELA_HAVE_LLONG
+long long atoll(const char *);
 long long strtoll(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int);
 unsigned long long strtoull(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int);
+#endif
 
 int rand(void);
 void srand(unsigned);
@@ -66,10 +70,12 @@ void qsort(void *, size_t, size_t, int (*)(const void *, const void *));
 
 int abs(int);
 long labs(long);
-long long llabs(long long);
 div_t div(int, int);
 ldiv_t ldiv(long, long);
+#ifdef __VELA_HAVE_LLONG
+long long llabs(long long);
 lldiv_t lldiv(long long, long long);
+#endif
 
 int mblen(const char *, size_t);
 int mbtowc(wchar_t *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
@@ -119,14 +125,7 @@ void *valloc(size_t);
 void *memalign(size_t, size_t);
 int getloadavg(double *, int);
 int clearenv(void);
-#define WNOHANG    1
-#define WUNTRACED  2
-#define WEXITSTATUS(s) (((s) & 0xff00) >> 8)
-#define WTERMSIG(s)    ((s) & 0x7f)
-#define WSTOPSIG(s)    WEXITSTATUS(s)
-#define WIFEXITED(s)   (!WTERMSIG(s))
-#define WIFSTOPPED(s)  ((short)((((s) & 0xffff) * 0x10001U) >> 8) > 0x7f00)
-#define WIFSIGNALED(s) (((s) & 0xffff) - 1U < 0xffu)
+#include <bits/waitstatus.h>
 void *reallocarray(void *, size_t, size_t);
 void qsort_r(void *, size_t, size_t, int (*)(const void *, const void *, void *), void *);
 char *ecvt(double, int, int *, int *);
@@ -135,16 +134,17 @@ char *gcvt(double, int, char *);
 #endif
 
 #ifdef _GNU_SOURCE
+#include <bits/locale_t.h>
 char *secure_getenv(const char *);
 int ptsname_r(int, char *, size_t);
 char *get_current_dir_name(void);
-float strtof_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, struct __locale_struct *);
-double strtod_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, struct __locale_struct *);
-long double strtold_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, struct __locale_struct *);
-long strtol_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, struct __locale_struct *);
-unsigned long strtoul_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, struct __locale_struct *);
-long long strtoll_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, struct __locale_struct *);
-unsigned long long strtoull_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, struct __locale_struct *);
+float strtof_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, locale_t);
+double strtod_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, locale_t);
+long double strtold_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, locale_t);
+long strtol_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, locale_t);
+unsigned long strtoul_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, locale_t);
+long long strtoll_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, locale_t);
+unsigned long long strtoull_l(const char *__VELA_RESTRICT, char **__VELA_RESTRICT, int, locale_t);
 #endif
 
 __VELA_END_DECLS

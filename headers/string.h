@@ -40,7 +40,7 @@ size_t strlen(const char *);
 char *strerror(int);
 
 #if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
-struct __locale_struct;
+#include <bits/locale_t.h>
 char *strtok_r(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, char **__VELA_RESTRICT);
 char *stpcpy(char *__VELA_RESTRICT, const char *__VELA_RESTRICT);
 char *stpncpy(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
@@ -48,35 +48,42 @@ size_t strnlen(const char *, size_t);
 char *strdup(const char *);
 char *strndup(const char *, size_t);
 char *strsignal(int);
-char *strerror_l(int, struct __locale_struct *);
-int strcoll_l(const char *, const char *, struct __locale_struct *);
-size_t strxfrm_l(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t, struct __locale_struct *);
+char *strerror_l(int, locale_t);
+int strcoll_l(const char *, const char *, locale_t);
+size_t strxfrm_l(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t, locale_t);
 void *memccpy(void *__VELA_RESTRICT, const void *__VELA_RESTRICT, int, size_t);
 #endif
 
+/* strerror_r comes in two forms: the POSIX one returns an error number,
+ * the GNU one (under _GNU_SOURCE) returns the message. */
+int __xpg_strerror_r(int, char *, size_t);
+char *__gnu_strerror_r(int, char *, size_t);
 #if defined(_GNU_SOURCE)
-/* The GNU form returns the message instead of an error number. */
 char *strerror_r(int, char *, size_t) __asm__("__gnu_strerror_r");
 #elif defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
 int strerror_r(int, char *, size_t);
 #endif
 
 #ifdef _DEFAULT_SOURCE
-size_t strlcat(char *, const char *, size_t);
-size_t strlcpy(char *, const char *, size_t);
+size_t strlcat(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
+size_t strlcpy(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t);
 void explicit_bzero(void *, size_t);
-char *strsep(char **, const char *);
+char *strsep(char **__VELA_RESTRICT, const char *__VELA_RESTRICT);
+void swab(const void *__VELA_RESTRICT, void *__VELA_RESTRICT, __PTRDIFF_TYPE__);
 #include <strings.h>
 #endif
 
 #ifdef _GNU_SOURCE
 #define strdupa(x) strcpy(__builtin_alloca(strlen(x) + 1), x)
+#define strndupa(x, n) __extension__ ({ \
+	const char *__s = (x); size_t __l = strnlen(__s, (n)); \
+	char *__d = (char *)__builtin_alloca(__l + 1); __d[__l] = 0; (char *)memcpy(__d, __s, __l); })
 int strverscmp(const char *, const char *);
 char *strchrnul(const char *, int);
 char *strcasestr(const char *, const char *);
 void *memmem(const void *, size_t, const void *, size_t);
 void *memrchr(const void *, int, size_t);
-void *mempcpy(void *, const void *, size_t);
+void *mempcpy(void *__VELA_RESTRICT, const void *__VELA_RESTRICT, size_t);
 void *rawmemchr(const void *, int);
 #ifndef __cplusplus
 char *basename(const char *);

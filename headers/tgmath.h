@@ -8,7 +8,12 @@
 #include <math.h>
 #include <complex.h>
 
-#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 8 && !defined(__cplusplus)
+#if defined(__GNUC__) && !defined(__clang__) && __GNUC__ >= 8 && !defined(__cplusplus) && \
+    defined(__STDC_VERSION__) && __STDC_VERSION__ >= 199901L
+
+/* The type-generic forms replace the plain macros of <complex.h>. */
+#undef creal
+#undef cimag
 
 #define acos(__x0) __builtin_tgmath(acosf, acos, acosl, cacosf, cacos, cacosl, __x0)
 #define asin(__x0) __builtin_tgmath(asinf, asin, asinl, casinf, casin, casinl, __x0)

@@ -11,7 +11,9 @@
 #include <stdint.h>
 
 #define VELA_EXPORT extern "C" __attribute__((visibility("default")))
-// For exported objects, defined inside an extern "C" block.
+// For exported objects, defined inside an extern "C" block.  A const
+// object needs a separate `extern VELA_PUBLIC` declaration before its
+// definition: on the definition alone gcc ignores the attribute.
 #define VELA_PUBLIC __attribute__((visibility("default")))
 // A further exported name for the same definition: VELA_ALIAS(getenv, __getenv).
 #define VELA_ALIAS(target, name) \
@@ -30,9 +32,16 @@ namespace vela __attribute__((visibility("hidden"))) {
 // the library has detected a state it cannot continue from (heap
 // corruption, a smashed stack, an impossible start-up) and must not run any
 // more code of the program or print anything.
+//
+// The null address goes through an empty asm so the compiler cannot see
+// the store is to null: a visible null store is undefined behaviour, and
+// gcc then treats every path to crash() as unreachable and deletes the
+// checks that lead to it.
 [[noreturn]] inline void crash()
 {
-    *(volatile int *)0 = 0;
+    volatile int *zero = nullptr;
+    __asm__ __volatile__("" : "+r"(zero));
+    *zero = 0;
     __builtin_trap();
 }
 

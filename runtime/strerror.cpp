@@ -5,6 +5,7 @@
 #include "runtime/strerror.h"
 #include "threading/descriptor.h"
 #include <errno.h>
+#include <string.h>
 
 namespace vela {
 namespace {
@@ -166,13 +167,15 @@ __attribute__((weak)) const char *translate_message(const char *text, int, const
 
 } // namespace vela
 
-VELA_EXPORT char *strerror_l(int e, vela::LocaleRecord *loc)
+VELA_EXPORT char *strerror_l(int e, locale_t loc)
 {
-    return (char *)vela::translate_message(vela::error_text(e), vela::kLcMessages, loc);
+    return (char *)vela::translate_message(vela::error_text(e), vela::kLcMessages,
+                                           (const vela::LocaleRecord *)loc);
 }
 VELA_ALIAS(strerror_l, __strerror_l);
 
 VELA_EXPORT char *strerror(int e)
 {
-    return strerror_l(e, vela::self()->locale);
+    return (char *)vela::translate_message(vela::error_text(e), vela::kLcMessages,
+                                           vela::self()->locale);
 }

@@ -56,4 +56,3 @@ VELA_EXPORT long long lseek(int fd, long long off, int whence)
     long r = sys(__NR__llseek, fd, hi_word(off), lo_word(off), &result, whence);
     return r ? finish_syscall(r) : result;
 }
-VELA_ALIAS(lseek, lseek64);

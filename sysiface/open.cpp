@@ -1,28 +1,31 @@
 #include "runtime/syscall.h"
+#include <fcntl.h>
 #include <stdarg.h>
 
 using namespace vela;
 
 namespace {
-constexpr int kCreat = 0100;
-constexpr int kTmpfile = 020000000 | 040000;
-constexpr int kLargefile = 0200000;
-constexpr int kAtFdcwd = -100;
 
+// The mode argument exists only when the file may be created.  Kernels
+// older than O_CLOEXEC ignore the flag, so it is also set afterwards.
 long do_openat(int dir, const char *path, int flags, va_list ap)
 {
-    unsigned mode = 0;
-    if ((flags & kCreat) || (flags & kTmpfile) == kTmpfile)
-        mode = va_arg(ap, unsigned);
-    return finish_syscall(sys_cp(__NR_openat, dir, path, flags | kLargefile, mode));
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE)
+        mode = va_arg(ap, mode_t);
+    long fd = sys_cp(__NR_openat, dir, path, flags | O_LARGEFILE, mode);
+    if (fd >= 0 && (flags & O_CLOEXEC))
+        sys(__NR_fcntl64, fd, F_SETFD, FD_CLOEXEC);
+    return finish_syscall(fd);
 }
+
 } // namespace
 
 VELA_EXPORT int open(const char *path, int flags, ...)
 {
     va_list ap;
     va_start(ap, flags);
-    long r = do_openat(kAtFdcwd, path, flags, ap);
+    long r = do_openat(AT_FDCWD, path, flags, ap);
     va_end(ap);
     return (int)r;
 }
@@ -35,5 +38,9 @@ VELA_EXPORT int openat(int dir, const char *path, int flags, ...)
     va_end(ap);
     return (int)r;
 }
-VELA_ALIAS(open, open64);
-VELA_ALIAS(openat, openat64);
+
+VELA_EXPORT int creat(const char *path, mode_t mode)
+{
+    return (int)finish_syscall(sys_cp(__NR_openat, AT_FDCWD, path,
+                                      O_CREAT | O_WRONLY | O_TRUNC | O_LARGEFILE, mode));
+}

@@ -11,5 +11,3 @@ VELA_EXPORT int truncate(const char *path, long long len)
 {
     return (int)finish_syscall(sys(__NR_truncate64, path, 0, hi_word(len), lo_word(len)));
 }
-VELA_ALIAS(ftruncate, ftruncate64);
-VELA_ALIAS(truncate, truncate64);

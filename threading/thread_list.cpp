@@ -8,7 +8,6 @@ namespace vela {
 
 // The thread-list lock is woken by the kernel with a shared wake when a
 // thread it was registered for exits, so it never uses the private flag.
-volatile int thread_list_lock_word;
 static int thread_list_depth;
 static volatile int thread_list_waiters;
 

@@ -9,6 +9,7 @@ namespace vela {
 
 LibcState libc;
 uintptr_t system_entry;
+volatile int thread_list_lock_word;
 alignas(4) unsigned char builtin_tls[kBuiltinTlsSize];
 
 void finish_tls_layout(size_t layout_end)
@@ -38,18 +39,6 @@ Thread *build_tls_area(void *mem)
     return td;
 }
 
-void reset_static_tls()
-{
-    Thread *td = self();
-    uintptr_t *dtv = td->dtv;
-    size_t i = 1;
-    for (TlsModule *p = libc.tls_list; p && i <= dtv[0]; p = p->next, i++) {
-        unsigned char *block = (unsigned char *)(dtv[i] - kDtvBias);
-        __builtin_memcpy(block, p->image, p->image_size);
-        __builtin_memset(block + p->image_size, 0, p->block_size - p->image_size);
-    }
-}
-
 int install_thread_pointer(Thread *td)
 {
     td->self = td;
@@ -67,16 +56,3 @@ int install_thread_pointer(Thread *td)
 
 } // namespace vela
 
-// The argument points to two words: the module's TLS id and the offset of
-// the variable in its block.  Every block exists in every thread before
-// any code of its module runs, so this never allocates.
-VELA_EXPORT void *__tls_get_addr(size_t *v)
-{
-    return (char *)vela::self()->dtv[v[0]] + v[1];
-}
-
-VELA_EXPORT void *pthread_self()
-{
-    return vela::self();
-}
-VELA_ALIAS(pthread_self, thrd_current);

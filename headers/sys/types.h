@@ -60,15 +60,21 @@ typedef __vela_timer_t timer_t;
 typedef __vela_suseconds_t suseconds_t;
 typedef __vela_useconds_t useconds_t;
 #endif
+#ifndef _VELA_ID_T
+#define _VELA_ID_T
 typedef __vela_id_t id_t;
+#endif
+#ifndef _VELA_KEY_T
+#define _VELA_KEY_T
 typedef __vela_key_t key_t;
+#endif
 
 #ifdef __VELA_LFS64
-typedef off_t off64_t;
-typedef ino_t ino64_t;
-typedef blkcnt_t blkcnt64_t;
-typedef fsblkcnt_t fsblkcnt64_t;
-typedef fsfilcnt_t fsfilcnt64_t;
+#include <bits/types64.h>
+#endif
+
+#if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
+#include <bits/pthreadtypes.h>
 #endif
 
 #ifdef _DEFAULT_SOURCE
@@ -79,18 +85,26 @@ typedef unsigned long u_long;
 typedef unsigned short ushort;
 typedef unsigned int uint;
 typedef unsigned long ulong;
-typedef long long quad_t;
-typedef unsigned long long u_quad_t;
+__extension__ typedef long long quad_t;
+__extension__ typedef unsigned long long u_quad_t;
 typedef char *caddr_t;
+#ifndef _VELA_INTN_T
+#define _VELA_INTN_T
 typedef signed char int8_t;
 typedef short int16_t;
 typedef int int32_t;
-typedef long long int64_t;
+__extension__ typedef long long int64_t;
+#endif
 typedef unsigned char u_int8_t;
 typedef unsigned short u_int16_t;
 typedef unsigned int u_int32_t;
-typedef unsigned long long u_int64_t;
+__extension__ typedef unsigned long long u_int64_t;
 typedef long register_t;
+__extension__ typedef long long loff_t;
+typedef long daddr_t;
+/* Programs written for BSD find these through <sys/types.h>. */
+#include <endian.h>
+#include <sys/select.h>
 #endif
 
 #endif

@@ -1,0 +1,6 @@
+#include "alloc/heap.h"
+
+VELA_EXPORT void free(void *p)
+{
+    vela::private_free(p);
+}

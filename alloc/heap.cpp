@@ -1,0 +1,480 @@
+// Allocation and release of slots: the core of malloc and free.
+//
+// malloc: one class computation, one mask test and one lowest-bit
+// extraction, under the allocator lock once threads may exist; the slot is
+// framed after the lock is dropped.  free: the validation reads and one
+// update of the freed mask, with no lock, unless the group was full or
+// becomes entirely free (with threads, also when the slot is the group's
+// first free one).
+#include "alloc/heap.h"
+#include "runtime/syscall.h"
+#include <errno.h>
+
+namespace vela {
+namespace heap {
+namespace {
+
+// Slots per new group for classes 0-8: three choices, taken in order while
+// 4 * count does not exceed the class's usage.  Counts are picked so that
+// count * slot + 16 comes out close below a size class or a 4096 boundary.
+constexpr uint8_t kSmallCounts[9][3] = {
+    {30, 30, 30}, {31, 15, 15}, {20, 10, 10}, {31, 15, 7}, {25, 12, 6},
+    {21, 10, 5},  {18, 8, 4},   {31, 15, 7},  {28, 14, 6},
+};
+// Classes 9-47, by class modulo 4.
+constexpr uint8_t kMediumCounts[4] = {28, 24, 20, 32};
+
+inline bool churn_class(int sc) { return (unsigned)(sc - kChurnFirst) < kChurnClasses; }
+
+inline bool churning(int sc)
+{
+    return churn_class(sc) && ctx.churn[sc - kChurnFirst] >= kChurning;
+}
+
+// A group of the class is about to be mapped: count it as churn when one
+// was unmapped only a few sequence steps ago.
+inline void account_recreation(int sc)
+{
+    if (!churn_class(sc))
+        return;
+    int i = sc - kChurnFirst;
+    unsigned stamp = ctx.unmap_stamp[i];
+    if (stamp && ctx.sequence - stamp <= 9)
+        ctx.churn[i] = ctx.churn[i] < kChurning - 1 ? ctx.churn[i] + 1 : 150;
+}
+
+inline void decay_churn(int sc)
+{
+    if (churn_class(sc) && ctx.churn[sc - kChurnFirst])
+        ctx.churn[sc - kChurnFirst]--;
+}
+
+inline uint32_t all_slots(const Descriptor *g) { return (2u << g->last_idx) - 1; }
+
+int obtain_slot(int sc, size_t n);
+
+// Creates a group of class sc for a request of n bytes; it is not yet on
+// any list.  Small groups go into a slot of a larger class, so a program
+// that uses few blocks of a size pays for no pages of their own.
+Descriptor *create_group(int sc, size_t n)
+{
+    size_t size = kUnit * kClassUnits[sc];
+    Descriptor *m = obtain_descriptor();
+    if (!m)
+        return nullptr;
+    size_t usage = ctx.usage[sc];
+    size_t page = libc.page_size;
+    int cnt;
+    if (sc < 9) {
+        int i = 0;
+        while (i < 2 && 4 * (size_t)kSmallCounts[sc][i] > usage)
+            i++;
+        cnt = kSmallCounts[sc][i];
+    } else {
+        cnt = kMediumCounts[sc & 3];
+        while (!(cnt & 1) && 4 * (size_t)cnt > usage)
+            cnt >>= 1;
+        while (size * cnt >= kSlotCountCap)
+            cnt >>= 1;
+    }
+    if (cnt == 1 && size + kUnit <= page / 2)
+        cnt = 2;
+
+    Group *mem;
+    int active;
+    if (size * cnt + kUnit > page / 2) {
+        bool nosmall = churning(sc);
+        account_recreation(sc);
+        step_sequence();
+        if (!(sc & 1) && sc < 32)
+            usage += ctx.usage[sc + 1];
+        // Few blocks of the class in use: keep the new mapping short.
+        if (4 * (size_t)cnt > usage && !nosmall) {
+            size_t span = size * cnt;
+            if ((sc & 3) == 1 && span > 8 * page)
+                cnt = 2;
+            else if ((sc & 3) == 2 && span > 4 * page)
+                cnt = 3;
+            else if ((sc & 3) == 0 && span > 8 * page)
+                cnt = 3;
+            else if ((sc & 3) == 0 && span > 2 * page)
+                cnt = 5;
+        }
+        size_t needed = (size * cnt + kUnit + page - 1) & -page;
+        // A lone block much smaller than its slot: map only what it needs.
+        if (!nosmall && cnt <= 7) {
+            size_t r = (n + kLargeOverhead + page - 1) & -page;
+            if (r < size + kUnit || (r >= 4 * page && 2 * (size_t)cnt > usage)) {
+                cnt = 1;
+                needed = r;
+            }
+        }
+        long r = map_anonymous(needed);
+        if (is_error(r)) {
+            set_errno((int)-r);
+            release_descriptor(m);
+            return nullptr;
+        }
+        mem = (Group *)r;
+        m->maplen = needed / kBlock;
+        ctx.mapping_counter++;
+        active = (int)((kBlock - kUnit) / size) - 1;
+        if (active > cnt - 1)
+            active = cnt - 1;
+        if (active < 0)
+            active = 0;
+    } else {
+        size_t inner = size * cnt + kUnit - kHeaderBytes;
+        int j = class_of(inner);
+        int idx = obtain_slot(j, inner);
+        if (idx < 0) {
+            release_descriptor(m);
+            return nullptr;
+        }
+        unsigned char *p = frame_slot(ctx.active[j], idx, kUnit * kClassUnits[j] - kHeaderBytes,
+                                      ctx.mapping_counter & 255);
+        p[-3] = (unsigned char)((p[-3] & 31) | kNestedCode << 5);
+        // Every nested slot starts with a clear check byte, as does the
+        // byte past the last one.
+        for (int i = 0; i <= cnt; i++)
+            p[kUnit + i * size - kHeaderBytes] = 0;
+        mem = (Group *)p;
+        m->maplen = 0;
+        active = cnt - 1;
+    }
+    ctx.usage[sc] += cnt;
+    uint32_t avail = (2u << active) - 1;
+    m->avail_mask = (int)avail;
+    m->freed_mask = (int)(((2u << (cnt - 1)) - 1) & ~avail);
+    mem->meta = m;
+    set_active_index(mem, active);
+    m->mem = mem;
+    m->last_idx = cnt - 1;
+    m->releasable = 1;
+    m->sizeclass = sc;
+    return m;
+}
+
+// Moves every freed slot up to the active index into the available mask.
+// Lock-free frees may add freed bits meanwhile, hence the swap loop.
+HEAP_INLINE uint32_t activate(Descriptor *m)
+{
+    if (m->avail_mask)
+        crash();
+    uint32_t act = (2u << active_index(m->mem)) - 1;
+    uint32_t mask;
+    if (!libc.need_locks) {
+        mask = (uint32_t)m->freed_mask;
+        m->freed_mask = (int)(mask & ~act);
+    } else {
+        do
+            mask = (uint32_t)m->freed_mask;
+        while ((uint32_t)a_cas(&m->freed_mask, (int)mask, (int)(mask & ~act)) != mask);
+    }
+    m->avail_mask = (int)(mask & act);
+    return mask & act;
+}
+
+// Finds an available slot in the class's active list, activating freed
+// slots as needed; 0 when the list has none to give.
+uint32_t take_available(Descriptor **head)
+{
+    Descriptor *m = *head;
+    if (!m)
+        return 0;
+    uint32_t mask = (uint32_t)m->avail_mask;
+    if (!mask) {
+        if (!m->freed_mask) {
+            // Full: drop it; a free puts it back.
+            remove(head, m);
+            m = *head;
+            if (!m)
+                return 0;
+        } else {
+            m = m->next;
+            *head = m;
+        }
+        mask = (uint32_t)m->freed_mask;
+        // An entirely free group is skipped once, so it may yet be given
+        // back while another group serves.
+        if (mask == all_slots(m) && m->releasable) {
+            m = m->next;
+            *head = m;
+            mask = (uint32_t)m->freed_mask;
+        }
+        if (!(mask & ((2u << active_index(m->mem)) - 1))) {
+            if (m->next != m) {
+                m = m->next;
+                *head = m;
+            } else {
+                // Make the next slots available, up to the next
+                // 4096-byte boundary, so untouched pages stay untouched.
+                int cnt = active_index(m->mem) + 2;
+                size_t size = kUnit * kClassUnits[m->sizeclass];
+                size_t span = kUnit + size * cnt;
+                while ((span ^ (span + size - 1)) < kBlock) {
+                    cnt++;
+                    span += size;
+                }
+                if (cnt > (int)m->last_idx + 1)
+                    cnt = m->last_idx + 1;
+                set_active_index(m->mem, cnt - 1);
+            }
+        }
+        mask = activate(m);
+        if (!mask)
+            crash();
+        decay_churn(m->sizeclass);
+    }
+    uint32_t first = lowest_bit(mask);
+    m->avail_mask = (int)(mask - first);
+    return first;
+}
+
+int obtain_slot(int sc, size_t n)
+{
+    if (uint32_t first = take_available(&ctx.active[sc]))
+        return bit_index(first);
+    Descriptor *g = create_group(sc, n);
+    if (!g)
+        return -1;
+    g->avail_mask = g->avail_mask - 1;  // slot 0 is the one handed out
+    append(&ctx.active[sc], g);
+    return 0;
+}
+
+// May the entirely free group g be given back?
+bool may_release(const Descriptor *g)
+{
+    int sc = g->sizeclass;
+    if (!g->releasable)
+        return false;
+    if (sc >= kClasses || stride_of(g) < kUnit * kClassUnits[sc])
+        return true;
+    if (!g->maplen)
+        return true;
+    if (g->next != g)
+        return true;
+    if (!churning(sc))
+        return true;
+    // The class keeps being unmapped and remade: keep its last group
+    // unless it is small against what the class uses.
+    size_t cnt = g->last_idx + 1;
+    return cnt <= 19 && 9 * cnt <= ctx.usage[sc];
+}
+
+Unmap release_group(Descriptor *g)
+{
+    int sc = g->sizeclass;
+    Unmap result = {};
+    if (sc < kClasses)
+        ctx.usage[sc] -= g->last_idx + 1;
+    if (g->maplen) {
+        step_sequence();
+        if (churn_class(sc))
+            ctx.unmap_stamp[sc - kChurnFirst] = ctx.sequence;
+        result = {g->mem, (size_t)g->maplen * kBlock};
+    } else {
+        // Nested: free the parent slot that holds the group.  Its header
+        // carries the nested code, so it is read directly rather than
+        // validated as a user pointer.
+        const unsigned char *p = (const unsigned char *)g->mem;
+        const Group *parent = (const Group *)(p - kUnit * load16(p - 2) - kUnit);
+        Descriptor *pm = parent->meta;
+        if (pm->mem != parent)
+            crash();
+        g->mem->meta = nullptr;
+        result = release_slot(pm, slot_index(p));
+    }
+    release_descriptor(g);
+    return result;
+}
+
+} // namespace
+
+// Slot idx of g becomes free (lock held).  Returns the mapping to give
+// back once the lock is dropped, if the group could be released.
+Unmap release_slot(Descriptor *g, int idx)
+{
+    uint32_t self = 1u << idx;
+    int sc = g->sizeclass;
+    uint32_t mask = (uint32_t)g->freed_mask | (uint32_t)g->avail_mask;
+    if (mask + self == all_slots(g) && may_release(g)) {
+        if (g->next) {
+            if (sc >= kClasses)
+                crash();
+            bool was_head = ctx.active[sc] == g;
+            remove(&ctx.active[sc], g);
+            // The new head may have nothing to activate (a partially
+            // activated group with all its active slots in use): not an
+            // error; the next allocation raises its active index.
+            if (was_head && ctx.active[sc])
+                activate(ctx.active[sc]);
+        }
+        return release_group(g);
+    }
+    if (!mask) {
+        // g was full and may have been dropped from its list.
+        if (sc >= kClasses)
+            crash();
+        if (ctx.active[sc] != g)
+            append(&ctx.active[sc], g);
+    }
+    __atomic_fetch_or(&g->freed_mask, (int)self, __ATOMIC_SEQ_CST);
+    return {};
+}
+
+// Everything but the common case: a large block, a class whose head
+// group has nothing available, or a process that may have threads.
+VELA_NOINLINE void *allocate_slow(size_t n)
+{
+    if (VELA_UNLIKELY(n >= kSizeLimit)) {
+        set_errno(ENOMEM);
+        return nullptr;
+    }
+    Descriptor *g;
+    int idx;
+    if (VELA_UNLIKELY(n >= kMapThreshold)) {
+        size_t needed = n + kLargeOverhead;
+        long r = map_anonymous(needed);
+        if (is_error(r)) {
+            set_errno((int)-r);
+            return nullptr;
+        }
+        take_lock();
+        step_sequence();
+        g = obtain_descriptor();
+        if (!g) {
+            drop_lock();
+            sys(__NR_munmap, r, needed);
+            return nullptr;
+        }
+        g->mem = (Group *)r;
+        g->mem->meta = g;
+        g->last_idx = 0;
+        g->releasable = 1;
+        g->sizeclass = kLargeClass;
+        g->maplen = (needed + kBlock - 1) / kBlock;
+        g->avail_mask = 0;
+        g->freed_mask = 0;
+        ctx.mapping_counter++;
+        idx = 0;
+    } else {
+        int sc = class_of(n);
+        take_lock();
+        g = ctx.active[sc];
+        // A class not used yet shares the next larger one while that one
+        // is lightly used, rather than starting a group of its own.
+        if (!g && sc >= 4 && sc < 32 && sc != 6 && !(sc & 1) && !ctx.usage[sc]) {
+            size_t usage = ctx.usage[sc + 1];
+            Descriptor *up = ctx.active[sc + 1];
+            if (!up || (!up->avail_mask && !up->freed_mask))
+                usage += 3;
+            if (usage <= 12)
+                sc++;
+            g = ctx.active[sc];
+        }
+        uint32_t mask = g ? (uint32_t)g->avail_mask : 0;
+        if (VELA_LIKELY(mask)) {
+            uint32_t first = lowest_bit(mask);
+            g->avail_mask = (int)(mask - first);
+            idx = bit_index(first);
+        } else {
+            idx = obtain_slot(sc, n);
+            if (idx < 0) {
+                drop_lock();
+                return nullptr;
+            }
+            g = ctx.active[sc];
+        }
+    }
+    unsigned seed = ctx.mapping_counter & 255;
+    drop_lock();
+    return frame_slot(g, idx, n, seed);
+}
+
+// One thread, and the head group of class sc has nothing available: the
+// slow path of obtaining a slot, without the checks allocate_slow makes
+// (no lock is needed; the class has an active list, so no coarse-class
+// substitution applies).
+VELA_NOINLINE void *refill(int sc, size_t n)
+{
+    int idx = obtain_slot(sc, n);
+    if (idx < 0)
+        return nullptr;
+    return frame_slot(ctx.active[sc], idx, n, ctx.mapping_counter & 255);
+}
+
+// A slot of g went free and the group was full, becomes entirely free,
+// or may be touched by other threads: the release step, under the lock.
+VELA_NOINLINE void free_slow(Descriptor *g, int idx)
+{
+    take_lock();
+    Unmap u = release_slot(g, idx);
+    drop_lock();
+    // The raw call leaves errno alone, as free must.
+    if (u.len)
+        sys(__NR_munmap, u.base, u.len);
+}
+
+} // namespace heap
+
+// The common case takes no call and no lock: one class computation, one
+// mask test, one lowest-bit extraction and the framing.
+void *private_malloc(size_t n)
+{
+    using namespace heap;
+    if (VELA_LIKELY(n < kMapThreshold && !libc.need_locks)) {
+        int sc = class_of(n);
+        Descriptor *g = ctx.active[sc];
+        if (VELA_LIKELY(g != nullptr)) {
+            uint32_t mask = (uint32_t)g->avail_mask;
+            if (VELA_LIKELY(mask)) {
+                uint32_t first = lowest_bit(mask);
+                g->avail_mask = (int)(mask - first);
+                return frame_slot(g, bit_index(first), n, ctx.mapping_counter & 255);
+            }
+            return refill(sc, n);
+        }
+    }
+    return allocate_slow(n);
+}
+
+// The common case changes only the freed mask, with no lock: a plain store
+// while the process has one thread, else a compare-and-swap.
+void private_free(void *ptr)
+{
+    using namespace heap;
+    if (!ptr)
+        return;
+    unsigned char *p = (unsigned char *)ptr;
+    Slot s = slot_of(p);
+    requested_size(p, s);
+    Descriptor *g = s.g;
+    uint32_t self = 1u << s.idx, all = (2u << g->last_idx) - 1;
+    set_header_word(p, (s.head & 0xFF000000) | kHeaderFreed);
+    for (;;) {
+        uint32_t freed = (uint32_t)g->freed_mask, avail = (uint32_t)g->avail_mask;
+        uint32_t mask = freed | avail;
+        if (mask & self)
+            crash();
+        if (!libc.need_locks) {
+            // With one thread, a first free slot of the head group (its
+            // available mask is not empty) needs no list work either: the
+            // release step would only add the bit.
+            if (!mask || mask + self == all)
+                break;
+            g->freed_mask = (int)(freed + self);
+            return;
+        }
+        // Other threads may make the group full meanwhile and drop it
+        // from its list; the release step under the lock puts it back.
+        if (!freed || mask + self == all)
+            break;
+        if ((uint32_t)a_cas(&g->freed_mask, (int)freed, (int)(freed + self)) == freed)
+            return;
+    }
+    free_slow(g, s.idx);
+}
+
+} // namespace vela

@@ -1,0 +1,52 @@
+#ifndef _GRP_H
+#define _GRP_H
+
+#include <features.h>
+#include <bits/types.h>
+
+__VELA_BEGIN_DECLS
+
+#ifndef _VELA_SIZE_T
+#define _VELA_SIZE_T
+typedef __SIZE_TYPE__ size_t;
+#endif
+#ifndef _VELA_UID_T
+#define _VELA_UID_T
+typedef __vela_uid_t uid_t;
+typedef __vela_gid_t gid_t;
+#endif
+
+struct group {
+	char *gr_name;
+	char *gr_passwd;
+	gid_t gr_gid;
+	char **gr_mem;
+};
+
+struct group *getgrgid(gid_t);
+struct group *getgrnam(const char *);
+int getgrgid_r(gid_t, struct group *, char *, size_t, struct group **);
+int getgrnam_r(const char *, struct group *, char *, size_t, struct group **);
+
+#if defined(_XOPEN_SOURCE) || defined(_DEFAULT_SOURCE)
+struct group *getgrent(void);
+void endgrent(void);
+void setgrent(void);
+#endif
+
+#if defined(_DEFAULT_SOURCE)
+struct _IO_FILE;
+struct group *fgetgrent(struct _IO_FILE *);
+int putgrent(const struct group *, struct _IO_FILE *);
+int getgrouplist(const char *, gid_t, gid_t *, int *);
+int setgroups(size_t, const gid_t *);
+int initgroups(const char *, gid_t);
+#endif
+#if defined(_GNU_SOURCE)
+int getgrent_r(struct group *, char *, size_t, struct group **);
+int fgetgrent_r(struct _IO_FILE *, struct group *, char *, size_t, struct group **);
+#endif
+
+__VELA_END_DECLS
+
+#endif

@@ -1,0 +1,249 @@
+// The loader's record of one module and the loader-wide state.
+//
+// A record starts with base, name, dynamic, next and prev: the link-map
+// layout debuggers walk from the debugger record, and what dlinfo returns.
+#pragma once
+
+#include "runtime/base.h"
+#include "runtime/auxv.h"
+#include "threading/descriptor.h"
+#include "alloc/private.h"
+#include <elf.h>
+
+extern "C" {
+// The debugger's breakpoint: called after every change of the module list.
+__attribute__((visibility("default"))) void _dl_debug_state();
+}
+
+namespace vela __attribute__((visibility("hidden"))) {
+
+// Dynamic tags below this are decoded into a table indexed by tag.
+constexpr unsigned kDynSlots = 37;
+
+struct Dso {
+    unsigned char *base;
+    char *name;
+    size_t *dynamic;
+    Dso *next, *prev;
+
+    const ProgramHeader *phdr;
+    int phnum;
+    size_t phentsize;
+    const Elf32_Sym *symtab;
+    const uint32_t *sysv_hash;
+    const uint32_t *gnu_hash;
+    const uint16_t *versym;
+    const char *strtab;
+    Dso *search_next;
+    Dso *deferred_next;
+    size_t *deferred;
+    size_t deferred_count;
+    unsigned char *map;
+    size_t map_len;
+    uint64_t dev, ino;
+    uint8_t relocated;
+    uint8_t constructed;
+    uint8_t mapped_by_kernel;
+    uint8_t mark;
+    uint8_t full_deps_built;
+    uint8_t loaded_at_runtime;
+    Dso **deps;
+    Dso *needed_by;
+    size_t direct_dep_count;
+    size_t next_dep_index;
+    Thread *constructing_thread;
+    const char *search_path_raw;
+    const char *search_path;
+    TlsModule tls;
+    size_t tls_id;
+    size_t relro_start, relro_end;
+    uintptr_t *new_dtv;
+    unsigned char *new_tls;
+    Dso *fini_next;
+    const char *shortname;
+    size_t *got;
+
+    // Beyond the link map and the fields above, the decoded dynamic
+    // section: every tag below kDynSlots, and the counts of leading
+    // relative relocations.
+    size_t dyn[kDynSlots];
+    size_t relcount, relacount;
+    // For libraries the loader mapped: the number of symbols, checked
+    // against the relocations' symbol indices.
+    size_t symbol_count;
+    // The file's entry point (e_entry, unrelocated), recorded by map_file.
+    size_t entry;
+};
+
+static_assert(offsetof(Dso, base) == 0 && offsetof(Dso, name) == 4 &&
+              offsetof(Dso, dynamic) == 8 && offsetof(Dso, next) == 12 &&
+              offsetof(Dso, prev) == 16, "link-map prefix");
+
+// The debugger record (the SVR4 r_debug layout).
+struct DebugRecord {
+    int version;
+    Dso *head;
+    void (*breakpoint)();
+    int state;
+    void *ldbase;
+};
+static_assert(sizeof(DebugRecord) == 20);
+
+// The loader-wide state.
+struct Loader {
+    Dso *head, *tail;          // module list, program first
+    Dso *search_tail;          // last module of the global search list
+    Dso *deferred_head;        // modules holding deferred relocations
+    const char *env_path;      // LD_LIBRARY_PATH or --library-path
+    const char *preload_list;  // LD_PRELOAD or --preload
+    const char *system_path;   // read from the path file on first use
+    size_t tls_layout_end;     // running TLS layout offset
+    size_t static_tls_count;   // tls_module_count at the end of start-up
+    TlsModule *tls_tail;
+    uint8_t list_mode;
+    uint8_t startup_failed;
+    uint8_t runtime;
+    uint8_t reporting;         // errors are printed (from stage 3 on)
+    uint8_t reserved_seen_bits;  // list mode: reserved names already printed
+    Dso **ctor_queue;
+    Dso *fini_head;
+    size_t hwcap;
+};
+
+extern Loader ld;
+extern Dso ldso;   // this library
+extern Dso app;    // the program
+extern Dso vdso;
+extern DebugRecord debug_record;
+
+// A program's PT_GNU_STACK request (0 if none), at most 8 MiB: thread
+// creation raises its default stack size to it.
+extern size_t program_stack_request;
+constexpr size_t kMaxStackRequest = 8388608;
+
+
+// Decoding.
+bool find_dyn(const size_t *dynamic, size_t tag, size_t *value);
+void decode_dynamic(Dso *p);
+// Reads the program headers of a module mapped by the kernel: mapping
+// bounds, dynamic section, TLS segment and RELRO range.
+void scan_kernel_mapped(Dso *p);
+
+// Symbols (symbols.cpp).
+struct SymbolHit {
+    const Elf32_Sym *sym;
+    Dso *dso;
+};
+// Whether a symbol table entry counts as a definition for a lookup: an
+// undefined entry only where no definition is required (and never for
+// TLS), a value of 0 only for TLS, and an accepted type and binding.
+constexpr unsigned kAcceptedTypes = 1 << STT_NOTYPE | 1 << STT_OBJECT | 1 << STT_FUNC |
+                                    1 << STT_COMMON | 1 << STT_TLS;
+constexpr unsigned kAcceptedBindings = 1 << STB_GLOBAL | 1 << STB_WEAK | 1 << STB_GNU_UNIQUE;
+static_assert(kAcceptedTypes == 0x67 && kAcceptedBindings == 0x406);
+
+inline bool is_definition(const Elf32_Sym *s, bool need_definition)
+{
+    unsigned type = ELF32_ST_TYPE(s->st_info);
+    if (s->st_shndx == SHN_UNDEF && (need_definition || type == STT_TLS))
+        return false;
+    if (!s->st_value && type != STT_TLS)
+        return false;
+    return (kAcceptedTypes >> type & 1) && (kAcceptedBindings >> ELF32_ST_BIND(s->st_info) & 1);
+}
+uint32_t gnu_hash(const char *s);
+uint32_t sysv_hash(const char *s);
+SymbolHit find_symbol(Dso *first, const char *name, bool need_definition);
+// The same search, ending (with nothing found) where it reaches `stop`.
+SymbolHit find_symbol_before(Dso *first, Dso *stop, const char *name, bool need_definition);
+// The same with the name's GNU hash already computed.
+SymbolHit find_symbol_hashed(Dso *first, Dso *stop, const char *name, uint32_t gnu,
+                             bool need_definition);
+SymbolHit find_own_symbol(const char *name);  // this library alone, a definition
+SymbolHit lfs64_fallback(const char *name);
+// Writes the 64-bit-time name for `name` into buf (36 bytes) and returns
+// buf when this library defines it, else returns `name`.
+const char *time64_redirect(const char *name, char *buf);
+
+// Relocation (relocate.cpp).
+void relocate_all(Dso *m);
+void process_relr(unsigned char *base, const size_t *relr, size_t size);
+int prepare_deferral(Dso *p);
+void retry_deferred();
+
+// Loading (load.cpp).
+Dso *load_library(const char *name, Dso *needed_by);
+void load_dependencies(Dso *p);
+unsigned char *map_file(int fd, Dso *p);
+bool tables_sound(Dso *p);
+void unmap_module(Dso *p);
+void donate_unused(const Dso *p);
+void append_module(Dso *p);
+
+// The first auxiliary-vector value for `key`, or 0.
+inline size_t aux_value(const size_t *auxv, size_t key)
+{
+    for (; auxv[0]; auxv += 2)
+        if (auxv[0] == key)
+            return auxv[1];
+    return 0;
+}
+
+// Reporting (report.cpp): formats with %s %.*s %d %u %zu %p %m %%.
+size_t format_message(char *buf, size_t size, const char *fmt, __builtin_va_list ap);
+void print_to(int fd, const char *fmt, ...);
+// A loader error: start-up prints it to standard error with a newline and
+// remembers the failure; run-time mode hands it to dlerror.
+void report(const char *fmt, ...);
+// Run-time errors (dlopen) go here when the run-time interface is linked.
+void set_dlerror(const char *fmt, __builtin_va_list ap) __attribute__((weak));
+
+// Constructors (constructors.cpp).
+Dso **build_constructor_queue(Dso *m);
+
+// String helpers (no public string function is called from the loader).
+inline size_t str_len(const char *s)
+{
+    size_t n = 0;
+    while (s[n])
+        n++;
+    return n;
+}
+inline bool str_eq(const char *a, const char *b)
+{
+    while (*a && *a == *b)
+        a++, b++;
+    return *a == *b;
+}
+inline bool has_prefix(const char *s, const char *prefix)
+{
+    while (*prefix)
+        if (*s++ != *prefix++)
+            return false;
+    return true;
+}
+inline void mem_copy(void *d, const void *s, size_t n)
+{
+    auto *a = (unsigned char *)d;
+    auto *b = (const unsigned char *)s;
+    while (n--)
+        *a++ = *b++;
+}
+
+// Zeroes [p, end) a word at a time where it can: the tail of a page after
+// a segment's file contents is up to a page long.
+inline void zero_range(unsigned char *p, unsigned char *end)
+{
+    while (p < end && ((uintptr_t)p & 3))
+        *p++ = 0;
+    for (; end - p >= 16; p += 16) {
+        auto *w = (uint32_t *)p;
+        w[0] = w[1] = w[2] = w[3] = 0;
+    }
+    while (p < end)
+        *p++ = 0;
+}
+
+inline const Elf32_Sym *sym_at(const Dso *p, size_t i) { return p->symtab + i; }
+
+} // namespace vela

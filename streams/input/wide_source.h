@@ -1,0 +1,23 @@
+// The stream the wcsto* functions scan through: the number scanners read
+// bytes, so the wide string is handed to them as bytes, 60 characters at a
+// time, with every character of 128 or above (which no number contains)
+// replaced by '@'.  Consumption counts are then counts of wide characters.
+#pragma once
+
+#include "streams/input/scan.h"
+#include "streams/input/wide_deps.h"
+
+#if VELA_HAVE_WCHAR
+namespace vela __attribute__((visibility("hidden"))) {
+
+struct WideSource {
+    File f;
+    unsigned char area[64];  // 4 bytes of unget reserve, 60 of buffer
+};
+
+// Skips leading wide white space (iswspace), then sets up ws on the rest;
+// returns the first character after the skipped space.
+const wchar_t *make_wide_source(WideSource *ws, const wchar_t *s);
+
+} // namespace vela
+#endif

@@ -1,0 +1,22 @@
+// The random part of temporary names: six characters from the clock and
+// the thread id.  Each character takes five bits of the mix: the low four
+// pick 'A'..'P', the fifth moves it to lower case ('a' - 'A' = 32 = 16 * 2).
+#include "streams/creation.h"
+#include "threading/descriptor.h"
+#include "threading/lock.h"
+
+namespace vela {
+
+constexpr int kClockRealtime = 0;
+constexpr unsigned kTidSpread = 65537;
+
+void random_name(char *six)
+{
+    Time64 ts = {};
+    clock_read(kClockRealtime, &ts);
+    unsigned r = (unsigned)ts.sec + (unsigned)ts.nsec + (unsigned)self()->tid * kTidSpread;
+    for (int i = 0; i < 6; i++, r >>= 5)
+        six[i] = (char)('A' + (r & 15) + (r & 16) * 2);
+}
+
+} // namespace vela

@@ -1,0 +1,47 @@
+#!/usr/bin/env python3
+"""Runs the debugger test program under qemu-ppc -g and gdb-multiarch."""
+import os, shutil, socket, subprocess, sys
+
+QEMU = os.environ["VELA_QEMU"]
+SYSROOT = os.environ["VELA_SYSROOT"]
+PROG = os.path.abspath(sys.argv[1])
+GDB = shutil.which("gdb-multiarch")
+if not GDB:
+    print("SKIP: gdb-multiarch is not installed")
+    sys.exit(77)
+
+with socket.socket() as s:
+    s.bind(("127.0.0.1", 0))
+    port = s.getsockname()[1]
+guest = subprocess.Popen([QEMU, "-L", SYSROOT, "-g", str(port), PROG],
+                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+try:
+    r = subprocess.run([GDB, "-nx", "-batch",
+                        "-ex", "set architecture powerpc:common",
+                        "-ex", "set sysroot " + SYSROOT,
+                        "-ex", "set solib-search-path " + os.environ["VELA_LIBS"],
+                        "-ex", "file " + PROG,
+                        "-ex", f"target remote 127.0.0.1:{port}",
+                        "-ex", "break main",
+                        "-ex", "continue",
+                        "-ex", "info sharedlibrary",
+                        "-ex", "break value",
+                        "-ex", "continue",
+                        "-ex", "bt 1",
+                        "-ex", "kill"],
+                       capture_output=True, text=True, timeout=120)
+finally:
+    try:
+        guest.wait(timeout=20)
+    except subprocess.TimeoutExpired:
+        guest.kill()
+out = r.stdout + r.stderr
+print(out)
+failures = 0
+shared = out[out.find("From"):] if "From" in out else ""
+for want, where in (("libvalue.so", shared), ("ld-vela-powerpc.so.1", shared),
+                    ("Breakpoint 2, ", out), ("value ()", out)):
+    if want not in where:
+        print(f"FAIL: gdb output lacks {want!r}")
+        failures += 1
+sys.exit(1 if failures else 0)

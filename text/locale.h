@@ -1,0 +1,45 @@
+// Locales: six category slots, each null (the built-in "C" behaviour) or a
+// shared, immutable locale map.  A non-null LC_CTYPE map means UTF-8
+// mode; the other maps only translate the library's own messages, through
+// a gettext catalogue file mapped whole into memory.
+#pragma once
+
+#include "threading/descriptor.h"
+
+namespace vela __attribute__((visibility("hidden"))) {
+
+constexpr int kCategories = 6;
+constexpr int kLcCtype = 0;
+constexpr int kLcAll = 6;
+constexpr size_t kLocaleNameMax = 23;
+
+struct LocaleMap {
+    const void *image;      // the mapped catalogue, read-only
+    uint32_t size;
+    char name[kLocaleNameMax + 1];
+    LocaleMap *next;        // the loaded map list, newest first
+};
+
+extern const LocaleMap c_utf8_map;
+extern const LocaleRecord c_locale;        // every slot null
+extern const LocaleRecord c_utf8_locale;   // LC_CTYPE: the C.UTF-8 map
+extern volatile int locale_lock;
+
+inline const LocaleMap *locale_map(const LocaleRecord *loc, int cat)
+{
+    return (const LocaleMap *)loc->cat[cat];
+}
+
+inline const char *locale_name(const LocaleMap *m) { return m ? m->name : "C"; }
+
+// The map for category `cat` and locale name `name` (never fails: an
+// unknown name gets a placeholder map).  Called with the locale lock held.
+const LocaleMap *resolve_locale_map(int cat, const char *name);
+
+// Looks `key` up in a mapped catalogue; null when absent or malformed.
+const char *catalogue_lookup(const void *image, size_t size, const char *key);
+
+// Maps a whole file read-only; null on any failure.
+const void *map_file(const char *path, size_t *size);
+
+} // namespace vela
