@@ -161,6 +161,17 @@ double sinpi_abs(double x, bool *negative)
     return __builtin_fabs(r) > 0.25 ? cos_kernel(h, l) : sin_kernel(h, l);
 }
 
+// log |Gamma(x)| = log pi - log(a s) - lgamma(a) for x = -a < 0, with
+// s = |sin(pi x)| and g = lgamma(a), as a double-double.
+DD log_reflection(double a, double s, DD g)
+{
+    double p = a * s, pl = __builtin_fma(a, s, -p);
+    DD l = log2d(p);
+    l.lo += pl / p;
+    DD t = dd_add({log_pi, 0.0}, {-l.hi, -l.lo});
+    return dd_add(t, {-g.hi, -g.lo});
+}
+
 inline bool is_integer(double x) { return vela::trunc(x) == x; }
 
 } // namespace
@@ -195,13 +206,7 @@ double lgamma_r(double x, int *sign)
     bool neg;
     double s = sinpi_abs(x, &neg);
     *sign = neg ? -1 : 1;  // -pi / (x sin(pi x)) with x < 0 has the sign of sin
-    double a = -x;
-    double p = a * s, pl = __builtin_fma(a, s, -p);
-    DD l = log2d(p);
-    l.lo += pl / p;
-    DD g = lgamma_positive(a);
-    DD t = dd_add({log_pi, 0.0}, {-l.hi, -l.lo});
-    t = dd_add(t, {-g.hi, -g.lo});
+    DD t = log_reflection(-x, s, lgamma_positive(-x));
     return t.hi + t.lo;
 }
 
@@ -269,12 +274,7 @@ double tgamma(double x)
     if (a > 200.0)
         return underflow(sign != 0);
     // exp(log pi - log(|x| s) - lgamma(-x)), all in double-double.
-    double p = a * s, pl = __builtin_fma(a, s, -p);
-    DD l = log2d(p);
-    l.lo += pl / p;
-    DD g = lgamma_stirling(a);
-    DD t = dd_add({log_pi, 0.0}, {-l.hi, -l.lo});
-    t = dd_add(t, {-g.hi, -g.lo});
+    DD t = log_reflection(a, s, lgamma_stirling(a));
     return exp_dd(t.hi, t.lo, sign);
 }
 

@@ -68,6 +68,14 @@ float underflowf(uint32_t sign);
 inline void raise_inexact() { force_eval(opaque(0x1p1000) + 1.0); }
 inline void raise_underflow_inexact() { force_eval(opaque(0x1p-1000) * 0x1p-1000); }
 
+// The logarithms' arguments outside [smallest normal, +infinity) (test
+// with log_input_special on the bits): true with the result in *res for
+// +-0 (-infinity, divide-by-zero), +infinity, negatives and NaN (invalid
+// unless quiet); false for a positive subnormal, whose bits *ix are then
+// those of x 2^52 with 52 taken off the exponent field.
+inline bool log_input_special(uint64_t ix) { return uint32_t(ix >> 48) - 0x0010 >= 0x7ff0 - 0x0010; }
+bool log_special(double x, uint64_t *ix, double *res);
+
 bool is_signalling(double x);
 bool is_signallingf(float x);
 

@@ -38,16 +38,9 @@ double log2(double x)
             return 0.0;
         return log2_near1(x);
     }
-    uint32_t top = uint32_t(ix >> 48);
-    if (VELA_UNLIKELY(top - 0x0010 >= 0x7ff0 - 0x0010)) {
-        if ((ix << 1) == 0)
-            return divzero(1);
-        if (ix == asuint64(__builtin_inf()))
-            return x;
-        if ((top & 0x8000) || (top & 0x7ff0) == 0x7ff0)
-            return invalid(x);
-        ix = asuint64(x * 0x1p52) - (52ull << 52);
-    }
+    double special;
+    if (VELA_UNLIKELY(log_input_special(ix)) && log_special(x, &ix, &special))
+        return special;
     uint64_t tmp = ix - off;
     uint64_t i = (tmp >> 46) % 64;
     int64_t k = int64_t(tmp) >> 52;

@@ -9,38 +9,11 @@ namespace vela {
 
 double log_dd(uint64_t ix, double *lo);
 
-namespace {
-
-// NaN, negative, zero or infinite argument of log10: the result, or 0 when
-// x is a positive finite number (then *ix holds its normalised bits).
-bool log_special(double x, uint64_t *ix, double *res)
-{
-    uint64_t u = asuint64(x);
-    uint32_t top = uint32_t(u >> 48);
-    if (VELA_LIKELY(top - 0x0010 < 0x7ff0 - 0x0010)) {
-        *ix = u;
-        return false;
-    }
-    if ((u << 1) == 0)
-        *res = divzero(1);
-    else if (u == asuint64(__builtin_inf()))
-        *res = x;
-    else if ((top & 0x8000) || (top & 0x7ff0) == 0x7ff0)
-        *res = invalid(x);
-    else {
-        *ix = asuint64(x * 0x1p52) - (52ull << 52);
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 double log10(double x)
 {
-    uint64_t ix;
+    uint64_t ix = asuint64(x);
     double res;
-    if (log_special(x, &ix, &res))
+    if (VELA_UNLIKELY(log_input_special(ix)) && log_special(x, &ix, &res))
         return res;
     if (ix == asuint64(1.0))
         return 0.0;

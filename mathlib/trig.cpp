@@ -208,12 +208,7 @@ inline int rem_pio2f(float xf, double *r)
         *r = y[0] + y[1];
         return n;
     }
-    double t = x * inv_pio2;
-    double fn = t + 0x1.8p52 - 0x1.8p52;
-    if (t - fn > 0.5)
-        fn += 1.0;
-    else if (t - fn < -0.5)
-        fn -= 1.0;
+    double fn = nearest_quadrant(x * inv_pio2);
     *r = (x - fn * pio2_1) - fn * pio2_1t;
     return int(fn);
 }

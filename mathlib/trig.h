@@ -6,6 +6,19 @@
 
 namespace vela __attribute__((visibility("hidden"))) {
 
+// x 2/pi rounded to the nearest integer in every rounding mode (the shift
+// by 1.5 * 2^52 rounds in the current mode, and is corrected by one when
+// that left more than half), so that the remainder stays within pi/4.
+inline double nearest_quadrant(double t)
+{
+    double fn = t + 0x1.8p52 - 0x1.8p52;
+    if (t - fn > 0.5)
+        fn += 1.0;
+    else if (t - fn < -0.5)
+        fn -= 1.0;
+    return fn;
+}
+
 // x = n pi/2 + y[0] + y[1] with |y[0] + y[1]| <= pi/4 (a little more next
 // to the boundaries) and y[1] tiny against y[0]; exact for every finite x.
 // Returns n (callers use n mod 4).  Infinities and NaNs give y = x - x.

@@ -127,14 +127,7 @@ int rem_pio2(double x, double y[2])
     }
     if (VELA_UNLIKELY(ix >= 0x413921fb))  // |x| >= 2^20 pi/2
         return rem_pio2_large(x, y);
-    // n = x 2/pi rounded to nearest (also in the directed modes, so that
-    // |y| stays within pi/4).
-    double t = x * inv_pio2;
-    double fn = t + 0x1.8p52 - 0x1.8p52;
-    if (t - fn > 0.5)
-        fn += 1.0;
-    else if (t - fn < -0.5)
-        fn -= 1.0;
+    double fn = nearest_quadrant(x * inv_pio2);
     int n = int(fn);
     double r = x - fn * pio2_1;  // exact
     double w = fn * pio2_1t;
