@@ -73,8 +73,9 @@ inline void raise_underflow_inexact() { force_eval(opaque(0x1p-1000) * 0x1p-1000
 // +-0 (-infinity, divide-by-zero), +infinity, negatives and NaN (invalid
 // unless quiet); false for a positive subnormal, whose bits *ix are then
 // those of x 2^52 with 52 taken off the exponent field.
+// Inline, so that the callers' special paths end in tail calls and their
+// common paths save no registers for a call.
 inline bool log_input_special(uint64_t ix) { return uint32_t(ix >> 48) - 0x0010 >= 0x7ff0 - 0x0010; }
-bool log_special(double x, uint64_t *ix, double *res);
 
 bool is_signalling(double x);
 bool is_signallingf(float x);
@@ -141,5 +142,22 @@ void sincos(double, double *, double *);
 float sinf(float);
 float cosf(float);
 void sincosf(float, float *, float *);
+
+__attribute__((always_inline)) inline bool log_special(double x, uint64_t *ix, double *res)
+{
+    uint64_t u = asuint64(x);
+    uint32_t top = uint32_t(u >> 48);
+    if ((u << 1) == 0)
+        *res = divzero(1);
+    else if (u == asuint64(__builtin_inf()))
+        *res = x;
+    else if ((top & 0x8000) || (top & 0x7ff0) == 0x7ff0)
+        *res = invalid(x);
+    else {
+        *ix = asuint64(x * 0x1p52) - (52ull << 52);  // subnormal
+        return false;
+    }
+    return true;
+}
 
 } // namespace vela

@@ -45,23 +45,6 @@ constexpr LogConstants log_constants = {1.0, ln2_hi, ln2_lo, -0.5, int_bias};
 
 } // namespace
 
-bool log_special(double x, uint64_t *ix, double *res)
-{
-    uint64_t u = asuint64(x);
-    uint32_t top = uint32_t(u >> 48);
-    if ((u << 1) == 0)
-        *res = divzero(1);
-    else if (u == asuint64(__builtin_inf()))
-        *res = x;
-    else if ((top & 0x8000) || (top & 0x7ff0) == 0x7ff0)
-        *res = invalid(x);
-    else {
-        *ix = asuint64(x * 0x1p52) - (52ull << 52);  // subnormal
-        return false;
-    }
-    return true;
-}
-
 double log(double x)
 {
     uint64_t ix = asuint64(x);
