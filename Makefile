@@ -45,6 +45,11 @@ CXXFLAGS  := -std=c++20 $(COMMON) -fno-exceptions -fno-rtti -fno-threadsafe-stat
              -fno-use-cxa-atexit -fno-builtin -Wno-missing-field-initializers
 ASFLAGS   := $(COMMON) -D__ASSEMBLY__
 
+# The mathematical functions rely on every product and sum being rounded
+# as written (exact splitting, error terms); fused operations are asked for
+# explicitly where wanted.
+$(OBJDIR)/mathlib/%.cpp.o: CXXFLAGS += -ffp-contract=off
+
 # Functions a program may replace must stay interposable inside libc.so;
 # every other function binds to the library's own definition.  Data objects
 # stay interposable so that copy relocations in programs work.

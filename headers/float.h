@@ -2,7 +2,11 @@
 #define _FLOAT_H
 
 /* Rounding follows the FPSCR mode; see fegetround(). */
+#ifdef __cplusplus
+extern "C" int __flt_rounds(void);
+#else
 int __flt_rounds(void);
+#endif
 #define FLT_ROUNDS (__flt_rounds())
 #define FLT_EVAL_METHOD 0
 #define FLT_RADIX 2

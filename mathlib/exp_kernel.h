@@ -1,0 +1,72 @@
+// The kernel of exp shared by exp, exp_dd and pow, so that each of them
+// evaluates it inline: e^(x + xtail) with the sign bit of the result given
+// by sign (0 or 0x80000000_00000000), |xtail| tiny against x.
+#pragma once
+
+#include "mathlib/data.h"
+#include "mathlib/internal.h"
+
+namespace vela __attribute__((visibility("hidden"))) {
+
+namespace expk {
+constexpr int table_bits = 7;
+constexpr uint64_t table_size = 1 << table_bits;  // N
+constexpr double n_over_ln2 = 0x1.71547652b82fep+7;
+constexpr double round_shift = 0x1.8p52;    // 1.5 * 2^52
+constexpr double neg_ln2_hi_n = -0x1.62e42fefa0000p-8;
+constexpr double neg_ln2_lo_n = -0x1.cf79abc9e3b3ap-47;
+constexpr double C2 = 0x1.ffffffffffdbdp-2, C3 = 0x1.555555555543cp-3;
+constexpr double C4 = 0x1.55555cf172b91p-5, C5 = 0x1.1111167a4d017p-7;
+
+// Exponent fields (top12 & 0x7ff) of 2^-54, 512 and 1024: |x| in
+// [2^-54, 512) is the common case, [512, 1024) may need special scaling,
+// and beyond 1024 the result is certainly out of range.
+constexpr uint32_t tiny_top = 0x3c9, scale_top = 0x408, big_top = 0x409;
+} // namespace expk
+
+double exp_scale_special(double tmp, uint64_t sbits, uint64_t ki);
+
+// The constants of the kernel in one block, loaded from one base address.
+struct ExpConstants {
+    double n_over_ln2, round_shift, neg_ln2_hi_n, neg_ln2_lo_n, C2, C3, C4, C5;
+};
+inline constexpr ExpConstants exp_constants = {expk::n_over_ln2, expk::round_shift, expk::neg_ln2_hi_n,
+                                               expk::neg_ln2_lo_n, expk::C2, expk::C3, expk::C4, expk::C5};
+
+// e^(x + xtail); has_tail false skips the addition of xtail (0 for exp).
+template <bool has_tail>
+__attribute__((always_inline)) inline double exp_body(double x, double xtail, uint64_t sign)
+{
+    using namespace expk;
+    const ExpConstants &k = *constants(&exp_constants);
+    uint32_t abstop = top12(x) & 0x7ff;
+    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
+        if (abstop < tiny_top) {
+            double one = 1.0 + x;
+            return sign ? -one : one;
+        }
+        if (abstop >= big_top) {
+            uint32_t neg = uint32_t(sign >> 63);
+            return (asuint64(x) >> 63) ? underflow(neg) : overflow(neg);
+        }
+        abstop = 0;  // 512 <= |x| < 1024
+    }
+    double kd = x * k.n_over_ln2 + k.round_shift;
+    uint64_t ki = asuint64(kd);
+    kd -= k.round_shift;
+    double r = x + kd * k.neg_ln2_hi_n + kd * k.neg_ln2_lo_n;
+    if (has_tail)
+        r += xtail;
+    uint64_t idx = 2 * (ki % table_size);
+    uint64_t top = (ki << (52 - table_bits)) + sign;
+    double tail = asdouble(exp_table[idx]);
+    uint64_t sbits = exp_table[idx + 1] + top;
+    double r2 = r * r;
+    double tmp = tail + r + r2 * (k.C2 + r * k.C3) + r2 * r2 * (k.C4 + r * k.C5);
+    if (VELA_UNLIKELY(abstop == 0))
+        return exp_scale_special(tmp, sbits, ki);
+    double scale = asdouble(sbits);
+    return scale + scale * tmp;
+}
+
+} // namespace vela

@@ -1,0 +1,81 @@
+// log: x = 2^k z with z in [0x1.6p-1, 0x1.6p+0), z = c (1 + r) with c
+// from log_table, so that
+//     log x = k ln2 + log c + log1p(r),   |r| < 2^-8.
+// z invc - 1 is computed exactly as r plus a tail by one fused product.
+// k ln2_hi + head(log c) is exact (both are on a coarse grid), so the sum
+// with r is collected as hi + lo with only one rounding that matters.
+// Near 1 the table is not used: log1p(x - 1) is a longer polynomial whose
+// square term is formed exactly.
+#include <math.h>
+#include "mathlib/data.h"
+#include "mathlib/internal.h"
+
+namespace vela {
+namespace {
+
+constexpr uint64_t off = 0x3fe6000000000000;  // bits of 0x1.6p-1
+constexpr double ln2_hi = 0x1.62e42fefa3800p-1, ln2_lo = 0x1.ef35793c7673p-45;
+constexpr uint64_t near1_lo = 0x3fee000000000000;  // bits of 1 - 2^-4
+constexpr uint64_t near1_hi = 0x3ff1090000000000;  // bits of 1 + 0x1.09p-4
+
+double log_near1(double x)
+{
+    const double *B = log_poly_near1;
+    double r = x - 1.0;  // exact
+    double r2 = r * r, r3 = r * r2;
+    double y = r3 * (B[0] + r * B[1] + r2 * B[2] +
+                     r3 * (B[3] + r * B[4] + r2 * B[5] + r3 * (B[6] + r * B[7] + r2 * B[8] + r3 * B[9])));
+    // r - r^2/2 with r^2 exact: split r into 26 high bits and the rest.
+    double w = r * 0x1p27;
+    double rhi = r + w - w;
+    double rlo = r - rhi;
+    w = rhi * rhi * -0.5;
+    double hi = r + w;
+    double lo = r - hi + w;
+    lo += -0.5 * rlo * (rhi + r);
+    y += lo;
+    return y + hi;
+}
+
+// The constants of the main path in one block (one address load).
+struct LogConstants {
+    double one, ln2_hi, ln2_lo, neg_half, bias;
+};
+constexpr LogConstants log_constants = {1.0, ln2_hi, ln2_lo, -0.5, int_bias};
+
+} // namespace
+
+double log(double x)
+{
+    uint64_t ix = asuint64(x);
+    if (VELA_UNLIKELY(ix - near1_lo < near1_hi - near1_lo)) {
+        if (ix == asuint64(1.0))
+            return 0.0;
+        return log_near1(x);
+    }
+    double special;
+    if (VELA_UNLIKELY(log_input_special(ix)) && log_special(x, &ix, &special))
+        return special;
+    const LogConstants &c = *constants(&log_constants);
+    uint64_t tmp = ix - off;
+    uint64_t i = (tmp >> 45) % 128;
+    int32_t k = int32_t(tmp >> 32) >> 20;
+    double z = asdouble(ix - (tmp & (0xfffull << 52)));
+    const LogEntry &e = log_table[i];
+    double p = z * e.invc;
+    double plo = __builtin_fma(z, e.invc, -p);
+    double r = p - c.one;  // r + plo = z invc - 1 exactly
+    double kd = int_to_double(k, c.bias);
+    double w = kd * c.ln2_hi + e.logc;  // exact
+    double hi = w + r;
+    double lo = w - hi + r + (kd * c.ln2_lo + e.logctail + (plo - plo * r));
+    const double *A = log_poly;
+    double r2 = r * r;
+    double y = lo + r2 * c.neg_half + r2 * r * (A[0] + r * A[1] + r2 * (A[2] + r * A[3])) + hi;
+    return y;
+}
+
+} // namespace vela
+
+VELA_EXPORT double log(double x) { return vela::log(x); }
+VELA_EXPORT long double logl(long double x) { return vela::log(double(x)); }
