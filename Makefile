@@ -122,9 +122,10 @@ $(SYSROOT)/usr/include/%: headers/%
 	cp $< $@
 
 # The kernel's own interface headers (asm/, asm-generic/, linux/ and
-# nothing else) from Debian's cross package, so that programs including
-# them build; vela's headers never include them.
-KERNEL_UAPI ?= /usr/powerpc-linux-gnu/include
+# nothing else) from Debian's cross package of them, so that programs
+# including them build; vela's headers never include them.
+KERNEL_UAPI ?= $(shell dpkg -L linux-libc-dev-powerpc-cross 2>/dev/null | \
+                 sed -n 's|/asm/unistd_32.h$$||p' | head -n 1)
 KERNEL_DIRS := asm asm-generic linux
 kernel-headers: $(SYSROOT)/usr/include/.kernel-uapi
 $(SYSROOT)/usr/include/.kernel-uapi:

@@ -83,13 +83,13 @@ int scan_format(File *f, const unsigned char *p, va_list ap)
         void *dest = target == kNoAssignment ? nullptr
                      : target == kNextArgument ? va_arg(ap, void *)
                                                : positional_arg(start, (unsigned)target);
-        ConversionSpec spec;
-        if (!parse_spec(p, spec))
+        ConversionSpec directive;
+        if (!parse_spec(p, directive))
             goto fmt_fail;
-        alloc = spec.allocate && dest;
-        int size = spec.size;
-        long long width = spec.width;
-        int t = spec.conv;
+        alloc = directive.allocate && dest;
+        int size = directive.size;
+        long long width = directive.width;
+        int t = directive.conv;
 
         switch (t) {
         case 'c':

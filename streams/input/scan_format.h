@@ -90,21 +90,21 @@ template <class C> inline long parse_target(const C *&p)
 
 // Width, 'm', length modifier and conversion letter; false for a
 // character that is no conversion.
-template <class C> inline bool parse_spec(const C *&p, ConversionSpec &spec)
+template <class C> inline bool parse_spec(const C *&p, ConversionSpec &directive)
 {
-    spec.width = 0;
+    directive.width = 0;
     for (; (unsigned long)*p - '0' < 10; p++)
-        spec.width = spec.width < 0x7fffffff ? 10 * spec.width + (long long)(*p - '0') : spec.width;
-    spec.allocate = *p == 'm';
-    if (spec.allocate)
+        directive.width = directive.width < 0x7fffffff ? 10 * directive.width + (long long)(*p - '0') : directive.width;
+    directive.allocate = *p == 'm';
+    if (directive.allocate)
         p++;
-    spec.size = kSizeInt;
+    directive.size = kSizeInt;
     switch (*p++) {
-    case 'h': spec.size = *p == 'h' ? (p++, kSizeChar) : kSizeShort; break;
-    case 'l': spec.size = *p == 'l' ? (p++, kSizeLongLong) : kSizeLong; break;
-    case 'j': case 'q': spec.size = kSizeLongLong; break;
-    case 'z': case 't': spec.size = kSizeLong; break;
-    case 'L': spec.size = kSizeLongDouble; break;
+    case 'h': directive.size = *p == 'h' ? (p++, kSizeChar) : kSizeShort; break;
+    case 'l': directive.size = *p == 'l' ? (p++, kSizeLongLong) : kSizeLong; break;
+    case 'j': case 'q': directive.size = kSizeLongLong; break;
+    case 'z': case 't': directive.size = kSizeLong; break;
+    case 'L': directive.size = kSizeLongDouble; break;
     case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
     case 'a': case 'e': case 'f': case 'g': case 'A': case 'E': case 'F': case 'G':
     case 's': case 'c': case '[': case 'S': case 'C': case 'p': case 'n':
@@ -113,11 +113,11 @@ template <class C> inline bool parse_spec(const C *&p, ConversionSpec &spec)
     default:
         return false;
     }
-    spec.conv = (int)*p;
-    switch (spec.conv) {
+    directive.conv = (int)*p;
+    switch (directive.conv) {
     case 'C': case 'S':
-        spec.conv |= 32;
-        spec.size = kSizeLong;
+        directive.conv |= 32;
+        directive.size = kSizeLong;
         break;
     case 'd': case 'i': case 'o': case 'u': case 'x': case 'X':
     case 'a': case 'e': case 'f': case 'g': case 'A': case 'E': case 'F': case 'G':
