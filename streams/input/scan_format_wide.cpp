@@ -112,13 +112,13 @@ int scan_format_wide(File *f, const wchar_t *p, va_list ap)
         void *dest = target == kNoAssignment ? nullptr
                      : target == kNextArgument ? va_arg(ap, void *)
                                                : positional_arg(start, (unsigned)target);
-        ConversionSpec spec;
-        if (!parse_spec(p, spec))
+        ConversionSpec directive;
+        if (!parse_spec(p, directive))
             goto fmt_fail;
-        alloc = spec.allocate && dest;
-        int size = spec.size;
-        int width = (int)spec.width;
-        wchar_t t = (wchar_t)spec.conv;
+        alloc = directive.allocate && dest;
+        int size = directive.size;
+        int width = (int)directive.width;
+        wchar_t t = (wchar_t)directive.conv;
 
         switch (t) {
         case 'c':
