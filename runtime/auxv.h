@@ -1,19 +1,30 @@
-// Auxiliary-vector keys and the few ELF program-header facts start-up needs.
+// Auxiliary-vector keys and the ELF program header, as start-up and the
+// loader use them.  The numbers are <elf.h>'s; the record is Elf32_Phdr
+// with short field names.
 #pragma once
+
+#include "runtime/base.h"
+#include <elf.h>
 
 namespace vela __attribute__((visibility("hidden"))) {
 
 enum AuxKey : unsigned {
-    kAtNull = 0, kAtPhdr = 3, kAtPhent = 4, kAtPhnum = 5, kAtPagesz = 6, kAtBase = 7,
-    kAtEntry = 9, kAtUid = 11, kAtEuid = 12, kAtGid = 13, kAtEgid = 14, kAtHwcap = 16,
-    kAtSecure = 23, kAtRandom = 25, kAtExecfn = 31, kAtSysinfo = 32, kAtSysinfoEhdr = 33,
+    kAtNull = AT_NULL, kAtPhdr = AT_PHDR, kAtPhent = AT_PHENT, kAtPhnum = AT_PHNUM,
+    kAtPagesz = AT_PAGESZ, kAtBase = AT_BASE, kAtEntry = AT_ENTRY, kAtUid = AT_UID,
+    kAtEuid = AT_EUID, kAtGid = AT_GID, kAtEgid = AT_EGID, kAtHwcap = AT_HWCAP,
+    kAtSecure = AT_SECURE, kAtRandom = AT_RANDOM, kAtExecfn = AT_EXECFN,
+    kAtSysinfo = AT_SYSINFO, kAtSysinfoEhdr = AT_SYSINFO_EHDR,
 };
+// Start-up keeps the entries with keys below this, the ones it reads.
 constexpr unsigned kAuxSlots = 38;
 
-enum PhdrType : unsigned { kPtLoad = 1, kPtDynamic = 2, kPtPhdr = 6, kPtTls = 7 };
+enum PhdrType : unsigned { kPtLoad = PT_LOAD, kPtDynamic = PT_DYNAMIC, kPtPhdr = PT_PHDR, kPtTls = PT_TLS };
 
 struct ProgramHeader {
     uint32_t type, offset, vaddr, paddr, filesz, memsz, flags, align;
 };
+static_assert(sizeof(ProgramHeader) == sizeof(Elf32_Phdr));
+static_assert(offsetof(ProgramHeader, vaddr) == offsetof(Elf32_Phdr, p_vaddr));
+static_assert(offsetof(ProgramHeader, align) == offsetof(Elf32_Phdr, p_align));
 
 } // namespace vela

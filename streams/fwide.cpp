@@ -1,25 +1,17 @@
 // Stream orientation.
 #include "streams/wide.h"
+#include "text/locale.h"
 #if VELA_WIDE_STREAMS // fwide is declared in <wchar.h>
 
 namespace vela {
 namespace {
 
-// The stream locales: multibyte conversion only asks whether LC_CTYPE is
-// set (UTF-8) or null (bytes), so two records serve every stream.  The
-// UTF-8 one borrows the first UTF-8 character-type map seen; maps live for
-// the whole process.
-LocaleRecord byte_stream_locale;
-LocaleRecord utf8_stream_locale;
-
+// Multibyte conversion only asks whether LC_CTYPE is set (UTF-8) or null
+// (bytes), so the two built-in records serve every stream.  They are
+// never written through.
 LocaleRecord *current_stream_locale()
 {
-    const void *ctype = self()->locale->cat[0];
-    if (!ctype)
-        return &byte_stream_locale;
-    if (!utf8_stream_locale.cat[0])
-        utf8_stream_locale.cat[0] = ctype;
-    return &utf8_stream_locale;
+    return const_cast<LocaleRecord *>(self()->locale->cat[kLcCtype] ? &c_utf8_locale : &c_locale);
 }
 
 } // namespace
