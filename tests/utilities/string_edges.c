@@ -125,7 +125,12 @@ static void searches(void)
     const char *h = "abc";
     CHECK_PTR(strstr(h, ""), h);
     CHECK_PTR(memmem(h, 3, "x", 0), h);
-    CHECK_PTR(strcasestr("", ""), NULL);
+    /* An empty needle matches at the start of every haystack, the empty
+     * one included. */
+    const char *e = "";
+    CHECK_PTR(strcasestr(e, ""), e);
+    CHECK_PTR(strcasestr(h, ""), h);
+    CHECK_PTR(strcasestr(e, "a"), NULL);
     const char *x = "xABcd";
     CHECK_PTR(strcasestr(x, "abC"), x + 1);
     const char *s = "xxabxabcdabcde";

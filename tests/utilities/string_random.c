@@ -72,9 +72,7 @@ int main(void)
         mix(0, "strstr", off(strstr(h, n), h));
         mix(1, "memmem", off(memmem(h, hl, n, nl), h));
         mix(2, "memmem-short", off(memmem(h, k > hl ? hl : k, n, nl), h));
-        /* strcasestr("", "") is null here, the haystack in the peer. */
-        if (hl || nl)
-            mix(3, "strcasestr", off(strcasestr(h, n), h));
+        mix(3, "strcasestr", off(strcasestr(h, n), h));
         mix(4, "strcmp", sign(strcmp(h, t)));
         mix(5, "strncmp", sign(strncmp(h, t, k)));
         mix(6, "memcmp", sign(memcmp(h, t, hl)));
