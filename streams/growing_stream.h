@@ -1,6 +1,11 @@
 // What open_memstream and open_wmemstream share: an output stream into a
 // buffer that grows with realloc and belongs to the caller, who sees it
-// through *bufp and *sizep after every flush, terminated by a zero unit.
+// through *bufp and *sizep after every flush, seek and the close.  The size
+// is the smaller of the data's length and the position: a program that
+// seeks back to patch a header and then to the end keeps all of its data,
+// one that closes after seeking back gets the data up to the position.
+// The unit at the length is always zero; the close also stores a zero unit
+// at the size, which no longer destroys anything the caller can reach.
 // Unit is char or wchar_t; Extra is the kind's further cookie state.
 #pragma once
 
@@ -46,6 +51,13 @@ bool grow_for(GrowingCookie<Unit, Extra> *c, size_t n, size_t max_space)
     return true;
 }
 
+// The size the caller sees: the data up to the position, or all of it when
+// the position lies beyond the length.
+template <class Unit, class Extra> size_t visible_size(const GrowingCookie<Unit, Extra> *c)
+{
+    return c->pos < c->len ? c->pos : c->len;
+}
+
 // After n units were stored at the position.
 template <class Unit, class Extra> void advance(GrowingCookie<Unit, Extra> *c, size_t n)
 {
@@ -67,12 +79,22 @@ template <class Unit, class Extra>
 long long growing_seek(GrowingCookie<Unit, Extra> *c, long long off, int whence, long long max)
 {
     long long pos = memory_seek_target(off, whence, c->pos, c->len, max);
-    if (pos >= 0)
+    if (pos >= 0) {
         c->pos = (size_t)pos;
+        *c->sizep = visible_size(c);
+    }
     return pos;
 }
 
-inline int growing_close(File *) { return 0; }
+// fclose has flushed: the size is final.  The unit at it is in bounds, as
+// the size never exceeds the length, which stays below the capacity (or is
+// 0 with the initial one-unit buffer).
+template <class Unit, class Extra> int growing_close(File *f)
+{
+    auto *c = (GrowingCookie<Unit, Extra> *)f->cookie;
+    c->data[visible_size(c)] = 0;
+    return 0;
+}
 
 // One allocation for the record, the cookie and a buffer of Buffer bytes
 // (the first Reserve of them the unget reserve), and one for the data,
@@ -110,7 +132,7 @@ File *open_growing(Unit **bufp, size_t *sizep, size_t (*write)(File *, const uns
     f->lbf = -1;
     f->write = write;
     f->seek = seek;
-    f->close = growing_close;
+    f->close = growing_close<Unit, Extra>;
     f->lock = initial_lock_word();
     return f;
 }

@@ -1,7 +1,8 @@
 // open_memstream: a byte stream into a growing buffer that belongs to the
 // caller (allocated with the public allocator; the caller frees it after
-// fclose).  After every flush *bufp and *sizep describe the data up to the
-// current position, NUL-terminated.
+// fclose).  After every flush, seek and the close *bufp and *sizep describe
+// the data up to the current position (or its end, when the position lies
+// beyond it); after the close the data is NUL-terminated at the size.
 #include "streams/growing_stream.h"
 
 namespace vela {
