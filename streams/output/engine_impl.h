@@ -647,7 +647,10 @@ template <class C> inline size_t bounded_length(const C *s, size_t limit)
 }
 
 // A wide string as bytes (the narrow engine's %ls and %lc): at most
-// `limit` bytes, never splitting a character.
+// `limit` bytes, never splitting a character.  Characters are read and
+// converted one at a time, and none once the limit is reached: with a
+// precision the array need not be terminated, nor convertible, beyond
+// what the precision takes.
 template <class Char>
 int64_t format_wide_string(Sink<Char> &out, const wchar_t *ws, unsigned flags, int64_t w,
                            int64_t limit, int64_t room)
@@ -656,7 +659,7 @@ int64_t format_wide_string(Sink<Char> &out, const wchar_t *ws, unsigned flags, i
     char mb[kMaxMultibyte + 4];
     int64_t total = 0;
     size_t chars = 0;
-    for (; ws[chars]; chars++) {
+    for (; total < limit && ws[chars]; chars++) {
         size_t n = encode_wide(mb, ws[chars], &st);
         if (n == kConversionError)
             return -2;
