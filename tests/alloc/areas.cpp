@@ -12,6 +12,7 @@
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -81,8 +82,8 @@ int main()
 {
     uintptr_t brk0 = (uintptr_t)syscall(SYS_brk, 0);
     uintptr_t above = (brk0 + 4095) & ~(uintptr_t)4095;
-    /* MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, read-write. */
-    long m = syscall(SYS_mmap, above, 4096, 3, 0x02 | 0x20 | 0x10, -1, 0);
+    long m = syscall(SYS_mmap, above, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
+                     -1, 0);
     CHECK_UINT((uintptr_t)m, above);
 
     for (int i = 0; i < BLOCKS; i++) {
