@@ -60,7 +60,7 @@ LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
 
 STUBLIBS := m pthread dl rt crypt util xnet
 
-.PHONY: all clean headers kernel-headers crt stubs
+.PHONY: all clean headers kernel-headers crt stubs regen
 all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a crt headers kernel-headers stubs \
      $(SYSROOT)/lib/ld-vela-powerpc.so.1 $(SYSROOT)/usr/bin/ldd
 
@@ -133,6 +133,12 @@ $(SYSROOT)/usr/include/.kernel-uapi:
 	@echo "  UAPI $(KERNEL_DIRS) from $(KERNEL_UAPI)"
 	@for d in $(KERNEL_DIRS); do rm -rf $(@D)/$$d && cp -RL $(KERNEL_UAPI)/$$d $(@D)/$$d || exit 1; done
 	@touch $@
+
+# Rewrites every generated file from its generator in tools/ (tools/regen
+# lists them); tests/generated.sh checks that none is stale.  The peer
+# facts are compiled against the built headers, hence the dependency.
+regen: headers
+	@tools/regen
 
 clean:
 	rm -rf $(O)

@@ -1,6 +1,6 @@
 // The generated constant tables of the mathematics subsystem
-// (tools/gen-math-tables.c writes mathlib/*_data.cpp; tools/gen-math
-// regenerates and checks them).
+// (tools/gen-math-tables.c writes mathlib/*_data.cpp; make regen runs it
+// through tools/gen-math, and tests/generated.sh checks them).
 #pragma once
 
 #include "runtime/base.h"

@@ -1,6 +1,6 @@
 /* gen-math-refs: reference values for the accuracy tests of mathlib,
  * computed with MPFR (Debian's libmpfr-dev) and written as C headers under
- * tests/mathlib/data/ (tools/gen-math --refs runs it; the output is
+ * tests/mathlib/data/ (tools/gen-math runs it, for make regen; the output is
  * committed).
  *
  *   cc -O2 -o gen-math-refs tools/gen-math-refs.c -lmpfr -lgmp -lm

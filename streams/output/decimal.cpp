@@ -33,18 +33,19 @@ constexpr uint32_t kPow10[10] = {1,      10,      100,      1000,      10000,
 constexpr int kPrecisionCap = 1200;
 
 // Digits the window keeps beyond the precision (plus three limbs).
+constexpr int kWindowMargin = 25;
 #ifdef VELA_DECIMAL_TEST
 // A native test build (tests/printf/decimal_window.sh) compares windowed
-// and exact expansions, and shrinks the margin so that the exact fallback
-// is taken often.
+// and exact expansions, and may shrink the margin so that the exact
+// fallback is taken often.
 } // namespace
-int decimal_test_margin = 25;
+int decimal_test_margin = kWindowMargin;
 bool decimal_test_exact;
 long decimal_test_fallbacks;
 namespace {
 #define WINDOW_MARGIN decimal_test_margin
 #else
-#define WINDOW_MARGIN 25
+#define WINDOW_MARGIN kWindowMargin
 #endif
 
 int digit_count(uint32_t v)

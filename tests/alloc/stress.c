@@ -16,10 +16,10 @@
 #include <string.h>
 
 #ifdef STRESS_LOCKED
-/* The library state record: byte 3 is the locks-needed flag; and the
+/* From stress_locked.cpp: sets the locks-needed flag, and reads the
  * allocator lock word, free again after every operation. */
-extern signed char vela_state[] __asm__("_ZN4vela4libcE");
-extern volatile int lock_word __asm__("_ZN4vela4heap9lock_wordE");
+void stress_need_locks(void);
+int stress_lock_word(void);
 #endif
 
 #define LIVE 600
@@ -173,7 +173,7 @@ static void *allocate(struct block *b, size_t *np, long step)
 int main(void)
 {
 #ifdef STRESS_LOCKED
-    vela_state[3] = 1;
+    stress_need_locks();
 #endif
     for (long step = 0; step < STEPS && check_failures <= 20; step++) {
         struct block *b = &live[next() % LIVE];
@@ -212,7 +212,7 @@ int main(void)
             release(&live[i], -2);
         }
 #ifdef STRESS_LOCKED
-    CHECK_INT(lock_word, 0);
+    CHECK_INT(stress_lock_word(), 0);
 #endif
     return check_done();
 }

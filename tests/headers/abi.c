@@ -2,7 +2,7 @@
  *
  * Part one compares every kernel constant and every kernel-facing record
  * layout listed in abi.list with the value the kernel's own UAPI headers
- * give (kernel_abi.h, generated from them by gen-kernel-abi in a separate
+ * give (kernel_abi.h, generated from them by tools/gen-kernel-abi in a separate
  * translation unit, so that the two sets of headers never meet).
  *
  * Part two pins the layouts that are this library's own (struct stat,

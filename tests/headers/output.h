@@ -8,10 +8,17 @@
 static char output_buf[1 << 16];
 static unsigned output_used;
 
+static void out_flush(void);
+
+/* A full buffer is written out, never cut short: a fact dropped from the
+ * end of the output would be a fact that the comparison does not see. */
 static void out_str(const char *s)
 {
-	while (*s && output_used < sizeof output_buf)
-		output_buf[output_used++] = *s++;
+	for (; *s; s++) {
+		if (output_used == sizeof output_buf)
+			out_flush();
+		output_buf[output_used++] = *s;
+	}
 }
 
 static void out_unsigned(unsigned long long u)

@@ -1,7 +1,7 @@
 /* The public records and constants, printed, so that the same program
  * built against the peer C library (with its 64-bit off_t and time_t)
  * must print the same.  S() prints a size, O() an offset, C() a constant
- * (the list in peer_facts.h, made by gen-peer-facts); D() marks a fact
+ * (the list in peer_facts.h, made by tools/gen-peer-facts); D() marks a fact
  * where this library deliberately differs, with the reason, and prints
  * only its name. */
 // vela-test: diff
@@ -220,6 +220,9 @@ int main(void)
 	S(struct sysinfo);
 
 	/* Constants this library chooses otherwise, on purpose. */
+	D(BUFSIZ, "1024, the size of the library's own stream buffers");
+	D(FOPEN_MAX, "1000: streams are allocated one by one, from no fixed table");
+	D(TMP_MAX, "10000, the library's own figure");
 	D(MINSIGSTKSZ, "sigaltstack refuses stacks below 4096 bytes, so MINSIGSTKSZ is 4096");
 	D(SIGSTKSZ, "MINSIGSTKSZ plus 6144, as sysconf(_SC_SIGSTKSZ) reports");
 	D(NCCS, "the kernel's 19 control characters: struct termios is the kernel's record");

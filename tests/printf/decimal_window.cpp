@@ -1,6 +1,9 @@
 // Native driver of decimal_window.sh: the windowed decimal expansion
 // against the exact one over random doubles, styles, precisions, signs and
-// rounding modes.  Arguments: seed, case count.
+// rounding modes.  Arguments: seed, case count and, optionally, the
+// window's margin in digits (default: the library's own).  A margin below
+// the library's must make the exact fallback run, or the run has not shown
+// that the fallback test catches what the window drops.
 #include "streams/output/decimal.h"
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +35,9 @@ int main(int argc, char **argv)
 {
     std::mt19937_64 rng(argc > 1 ? atoi(argv[1]) : 1);
     long n = argc > 2 ? atol(argv[2]) : 100000, bad = 0;
+    int shipped = decimal_test_margin;
+    if (argc > 3)
+        decimal_test_margin = atoi(argv[3]);
     static Decimal a, b;
     for (long i = 0; i < n; i++) {
         uint64_t bits = rng() & ~(1ULL << 63);
@@ -57,5 +63,10 @@ int main(int argc, char **argv)
     }
     printf("%ld cases, %ld differ, %ld exact fallbacks (margin %d)\n", n, bad,
            decimal_test_fallbacks, decimal_test_margin);
+    if (decimal_test_margin < shipped && decimal_test_fallbacks == 0) {
+        printf("a margin of %d below the library's %d took no exact fallback\n",
+               decimal_test_margin, shipped);
+        return 1;
+    }
     return bad != 0;
 }

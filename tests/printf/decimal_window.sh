@@ -13,9 +13,6 @@ command -v "$cxx" >/dev/null || { echo "SKIP: no native C++ compiler"; exit 77; 
 "$cxx" -std=c++20 -O2 -DVELA_DECIMAL_TEST -I "$root" -o "$work/window" \
     "$here/decimal_window.cpp" "$root/streams/output/decimal.cpp"
 "$work/window" 1 400000
-# A margin of 1 digit instead of 25: the fallback must catch every case.
-sed 's/int decimal_test_margin = 25;/int decimal_test_margin = 1;/' \
-    "$root/streams/output/decimal.cpp" > "$work/decimal_small.cpp"
-"$cxx" -std=c++20 -O2 -DVELA_DECIMAL_TEST -I "$root" -I "$root/streams/output" -o "$work/small" \
-    "$here/decimal_window.cpp" "$work/decimal_small.cpp"
-"$work/small" 2 400000
+# A margin of 1 digit instead of the library's: the fallback must catch
+# every case.
+"$work/window" 2 400000 1

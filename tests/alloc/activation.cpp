@@ -4,9 +4,8 @@
  * free slots all lie beyond its active index), which is a legitimate
  * state, not corruption: the next allocation raises the active index.
  * 2500 bytes is class 25 (2720-byte slots); its first groups have three
- * slots in two pages, of which only slot 0 starts out active. */
-// vela-test: static-only
-// vela-test: cflags=-fno-builtin
+ * slots in two pages, of which only slot 0 starts out active.  White-box
+ * (heapview.h), run by activation.sh. */
 #include "check.h"
 #include "heapview.h"
 #include <malloc.h>
@@ -18,10 +17,11 @@
 
 #define N 2500
 
-int main(void)
+int main()
 {
     /* X: three slots, filled; the fourth block starts group Y. */
-    unsigned char *a = malloc(N), *b = malloc(N), *c = malloc(N), *d = malloc(N);
+    unsigned char *a = (unsigned char *)malloc(N), *b = (unsigned char *)malloc(N);
+    unsigned char *c = (unsigned char *)malloc(N), *d = (unsigned char *)malloc(N);
     struct view x = view_of(a), y = view_of(d);
     CHECK_UINT(x.sizeclass, 25);
     CHECK_UINT(x.last_idx, 2);
@@ -33,7 +33,7 @@ int main(void)
     /* Freeing in the full X puts it back on the list behind Y; the next
      * allocation moves the head on to X and takes its free slot. */
     free(a);
-    unsigned char *e = malloc(N);
+    unsigned char *e = (unsigned char *)malloc(N);
     CHECK_PTR(view_of(e).group, x.group);
 
     /* X becomes entirely free and is released; Y, the new head, has no
@@ -48,7 +48,7 @@ int main(void)
     CHECK_UINT(y.freed, 6);
 
     /* The allocator carries on from there. */
-    unsigned char *f = malloc(N), *g = malloc(N);
+    unsigned char *f = (unsigned char *)malloc(N), *g = (unsigned char *)malloc(N);
     CHECK_PTR(view_of(f).group, y.group);
     CHECK_PTR(view_of(g).group, y.group);
     CHECK(f != d && g != d && f != g);

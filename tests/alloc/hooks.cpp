@@ -1,37 +1,32 @@
 /* The loader's memory donation and the fork hook, called the way the
- * loader and fork will call them (by their internal names: a static link
- * reaches them).  A donated range is cleared and carved into permanent
+ * loader and fork will call them (white-box, linked statically: run by
+ * hooks.sh).  A donated range is cleared and carved into permanent
  * single-slot groups of every fourth class from the top; the allocator
  * serves from them and never gives them back. */
-// vela-test: static-only
-// vela-test: cflags=-fno-builtin
 #include "check.h"
 #include "heapview.h"
 #include <malloc.h>
 #include <stdint.h>
 #include <stdlib.h>
 
-/* vela::malloc_donate(char *, char *) and vela::malloc_atfork(int). */
-void _ZN4vela13malloc_donateEPcS0_(char *start, char *end);
-void _ZN4vela13malloc_atforkEi(int who);
-/* The allocator lock word, and the library state record whose byte 3 is
- * the locks-needed flag. */
-extern volatile int lock_word __asm__("_ZN4vela4heap9lock_wordE");
-extern signed char vela_state[] __asm__("_ZN4vela4libcE");
+using vela::libc;
+using vela::malloc_atfork;
+using vela::malloc_donate;
+using vela::heap::lock_word;
 
-static _Alignas(16) char range[200008];
+alignas(16) static char range[200008];
 
 static int inside(const void *p)
 {
     return (const char *)p >= range && (const char *)p < range + sizeof range;
 }
 
-int main(void)
+int main()
 {
     for (size_t i = 0; i < sizeof range; i++)
         range[i] = (char)0xAA;
     /* Unaligned ends are rounded inwards to 16 bytes. */
-    _ZN4vela13malloc_donateEPcS0_(range + 8, range + sizeof range);
+    malloc_donate(range + 8, range + sizeof range);
     size_t dirty = 0;
     for (size_t i = 8; i < sizeof range; i += 7)
         dirty += range[i] == (char)0xAA;
@@ -67,12 +62,12 @@ int main(void)
 
     /* The fork hook with one thread: before, then parent after; before,
      * then child after.  The allocator works after each. */
-    _ZN4vela13malloc_atforkEi(-1);
-    _ZN4vela13malloc_atforkEi(0);
+    malloc_atfork(-1);
+    malloc_atfork(0);
     void *a = malloc(30);
     CHECK(a != NULL);
-    _ZN4vela13malloc_atforkEi(-1);
-    _ZN4vela13malloc_atforkEi(1);
+    malloc_atfork(-1);
+    malloc_atfork(1);
     void *b = malloc(30);
     CHECK(b != NULL && b != a);
     free(a);
@@ -80,19 +75,19 @@ int main(void)
 
     /* Once locks are in use the hook really holds the lock across the
      * fork: released in the parent, reset to free in the child. */
-    vela_state[3] = 1;
-    _ZN4vela13malloc_atforkEi(-1);
+    libc.need_locks = 1;
+    malloc_atfork(-1);
     CHECK(lock_word < 0);
-    _ZN4vela13malloc_atforkEi(0);
+    malloc_atfork(0);
     CHECK_INT(lock_word, 0);
-    _ZN4vela13malloc_atforkEi(-1);
+    malloc_atfork(-1);
     CHECK(lock_word < 0);
-    _ZN4vela13malloc_atforkEi(1);
+    malloc_atfork(1);
     CHECK_INT(lock_word, 0);
     a = malloc(30);
     CHECK(a != NULL);
     CHECK_INT(lock_word, 0);
     free(a);
-    vela_state[3] = 0;
+    libc.need_locks = 0;
     return check_done();
 }

@@ -3,9 +3,8 @@
  * area comes from a fresh two-page mapping (an inaccessible guard page,
  * then the area) and later ones from reservations of 4, 8, ... pages made
  * accessible one page at a time.  Every area begins with the same check
- * value and the count 170, and the break is never moved. */
-// vela-test: static-only
-// vela-test: cflags=-fno-builtin
+ * value and the count 170, and the break is never moved.  White-box
+ * (heapview.h), run by areas.sh. */
 #include "check.h"
 #include "heapview.h"
 #include <errno.h>
@@ -13,8 +12,12 @@
 #include <stdint.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/mman.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+using vela::heap::Area;
+using vela::heap::kAreaBytes;
 
 #define BLOCKS 400
 
@@ -75,12 +78,12 @@ static void read_maps(void)
     close((int)fd);
 }
 
-int main(void)
+int main()
 {
     uintptr_t brk0 = (uintptr_t)syscall(SYS_brk, 0);
     uintptr_t above = (brk0 + 4095) & ~(uintptr_t)4095;
-    /* MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, read-write. */
-    long m = syscall(SYS_mmap, above, 4096, 3, 0x02 | 0x20 | 0x10, -1, 0);
+    long m = syscall(SYS_mmap, above, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED,
+                     -1, 0);
     CHECK_UINT((uintptr_t)m, above);
 
     for (int i = 0; i < BLOCKS; i++) {
@@ -92,32 +95,31 @@ int main(void)
     CHECK_UINT((uintptr_t)syscall(SYS_brk, 0), brk0);
 
     read_maps();
-    const unsigned char *first = (const unsigned char *)((uintptr_t)descriptor_of(blocks[0]) & ~(uintptr_t)4095);
-    uint32_t check_hi = be32(first), check_lo = be32(first + 4);
-    CHECK(check_hi | check_lo);
+    const Area *first = area_of(blocks[0]);
+    uint64_t check = first->check;
+    CHECK(check != 0);
     CHECK_STR(protection_at((uintptr_t)first), "rw");
-    CHECK_STR(protection_at((uintptr_t)first - 4096), "--");
+    CHECK_STR(protection_at((uintptr_t)first - kAreaBytes), "--");
     unsigned areas = 1;
-    const unsigned char *prev = first;
+    const Area *prev = first;
     for (int i = 1; i < BLOCKS; i++) {
-        const unsigned char *area = (const unsigned char *)((uintptr_t)descriptor_of(blocks[i]) & ~(uintptr_t)4095);
+        const Area *area = area_of(blocks[i]);
         if (area == prev)
             continue;
         CASE_AT(i);
         areas++;
-        CHECK_UINT(be32(area), check_hi);
-        CHECK_UINT(be32(area + 4), check_lo);
-        CHECK_UINT(be32(area + 12), 170);
+        CHECK_UINT(area->check, check);
+        CHECK_INT(area->places, vela::heap::kAreaPlaces);
         CHECK_STR(protection_at((uintptr_t)area), "rw");
         /* The previous area's chain link names this one. */
-        CHECK_UINT(be32(prev + 8), (uint32_t)(uintptr_t)area);
+        CHECK_PTR(prev->next, area);
         prev = area;
     }
     CASE_AT(-1);
     /* 400 descriptors fill three areas: one from the two-page mapping and
      * two from the four-page reservation, whose last page is untouched. */
     CHECK_UINT(areas, 3);
-    CHECK_STR(protection_at((uintptr_t)prev + 4096), "--");
+    CHECK_STR(protection_at((uintptr_t)prev + kAreaBytes), "--");
     for (int i = 0; i < BLOCKS; i++)
         free(blocks[i]);
     return check_done();

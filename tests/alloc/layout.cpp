@@ -1,18 +1,14 @@
 /* The allocator's structures as a program's first allocations build them:
  * the nesting chain of the first small group, class boundaries, the
- * reserved-count encoding, framing offsets. */
-// vela-test: static-only
-// vela-test: cflags=-fno-builtin
+ * reserved-count encoding, framing offsets.  White-box (heapview.h), run
+ * by layout.sh. */
 #include "check.h"
 #include "heapview.h"
 #include <malloc.h>
 #include <stdlib.h>
 
-static const unsigned units[48] = {
-    1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 18, 20, 25, 31,
-    36, 42, 50, 63, 72, 84, 102, 127, 146, 170, 204, 255, 292, 340, 409, 511,
-    584, 682, 818, 1023, 1169, 1364, 1637, 2047, 2340, 2730, 3276, 4095, 4680, 5460, 6552, 8191,
-};
+using vela::heap::kClassUnits;
+using vela::heap::load32;
 
 static void first_small_group(void)
 {
@@ -94,7 +90,7 @@ static void reserved_counts(void)
     };
     for (unsigned i = 0; i < sizeof cases / sizeof *cases; i++) {
         CASE_AT(i);
-        unsigned char *p = malloc(cases[i].n);
+        unsigned char *p = (unsigned char *)malloc(cases[i].n);
         struct view v = view_of(p);
         CHECK_UINT(v.sizeclass, 0);
         CHECK_PTR(p, v.storage + 16 * v.index);
@@ -103,7 +99,7 @@ static void reserved_counts(void)
         if (r)
             CHECK_UINT(p[cases[i].n], 0);
         if (r >= 5) {
-            CHECK_UINT(be32(p + 8), r);
+            CHECK_UINT(load32(p + 8), r);
             CHECK_UINT(p[7], 0);
         }
         CHECK_UINT(malloc_usable_size(p), cases[i].n);
@@ -123,7 +119,7 @@ static void cycling_offsets(void)
     struct view v = view_of(a[1]);
     CHECK_UINT(v.sizeclass, 21);
     CHECK_UINT(v.last_idx, 2);
-    const unsigned char *start = v.storage + units[21] * 16 * v.index;
+    const unsigned char *start = v.storage + kClassUnits[21] * 16 * v.index;
     unsigned prev = (unsigned)((const unsigned char *)a[1] - start) / 16;
     CHECK(prev <= 11);
     for (int round = 0; round < 30; round++) {
@@ -142,7 +138,7 @@ static void cycling_offsets(void)
         free(a[i]);
 }
 
-int main(void)
+int main()
 {
     first_small_group();
     classes();

@@ -1,0 +1,3 @@
+# Descriptor areas when the program break cannot be used, white-box:
+# areas.cpp.
+exec tests/lib/whitebox alloc/areas.cpp
