@@ -4,6 +4,9 @@
 #   usr/lib/libc.so        the shared library, which is also the program loader
 #   lib/ld-vela-powerpc.so.1 -> ../usr/lib/libc.so
 #   usr/lib/libc.a         the same objects, for static programs
+#   usr/lib/libc_nonshared.a  what every dynamic program or library carries
+#                          itself (__stack_chk_fail_local); vela-cc links it
+#                          after libc.so
 #   usr/lib/crt1.o ...     start files
 #   usr/lib/lib{m,pthread,dl,rt,crypt,util,xnet}.{a,so}
 #   usr/include            the public headers
@@ -61,7 +64,7 @@ LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
 STUBLIBS := m pthread dl rt crypt util xnet
 
 .PHONY: all clean headers kernel-headers crt stubs
-all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a crt headers kernel-headers stubs \
+all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a $(SYSROOT)/usr/lib/libc_nonshared.a crt headers kernel-headers stubs \
      $(SYSROOT)/lib/ld-vela-powerpc.so.1 $(SYSROOT)/usr/bin/ldd
 
 $(OBJDIR)/%.cpp.o: %.cpp
@@ -78,6 +81,15 @@ $(SYSROOT)/usr/lib/libc.a: $(LIBOBJS)
 	@mkdir -p $(@D)
 	@echo "  AR   $@"
 	@rm -f $@ && $(AR) rcs $@ $(LIBOBJS)
+
+# Hidden functions that gcc's code calls directly, so that libc.so cannot
+# provide them: each linked program and library gets its own copy.  They
+# are in libc.a as well.
+NONSHARED := runtime/stack_chk_local.cpp
+$(SYSROOT)/usr/lib/libc_nonshared.a: $(patsubst %,$(OBJDIR)/%.o,$(NONSHARED))
+	@mkdir -p $(@D)
+	@echo "  AR   $@"
+	@rm -f $@ && $(AR) rcs $@ $^
 
 $(SYSROOT)/usr/lib/libc.so: $(LIBOBJS) loader/interposable.list
 	@mkdir -p $(@D)
