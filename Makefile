@@ -10,6 +10,8 @@
 #   usr/lib/crt1.o ...     start files
 #   usr/lib/lib{m,pthread,dl,rt,crypt,util,xnet}.{a,so}
 #   usr/include            the public headers
+#   usr/share/vela         a CMake toolchain file, a Meson cross file and a
+#                          pkg-config for building against vela
 #
 # Every .cpp and .S file under the source folders is part of the library;
 # files under ppc32/crt are the start files.  Adding a source file needs no
@@ -63,8 +65,8 @@ LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
 
 STUBLIBS := m pthread dl rt crypt util xnet
 
-.PHONY: all clean headers kernel-headers crt stubs
-all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a $(SYSROOT)/usr/lib/libc_nonshared.a crt headers kernel-headers stubs \
+.PHONY: all clean headers kernel-headers crt stubs cross
+all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a $(SYSROOT)/usr/lib/libc_nonshared.a crt headers kernel-headers stubs cross \
      $(SYSROOT)/lib/ld-vela-powerpc.so.1 $(SYSROOT)/usr/bin/ldd
 
 $(OBJDIR)/%.cpp.o: %.cpp
@@ -145,6 +147,15 @@ $(SYSROOT)/usr/include/.kernel-uapi:
 	@echo "  UAPI $(KERNEL_DIRS) from $(KERNEL_UAPI)"
 	@for d in $(KERNEL_DIRS); do rm -rf $(@D)/$$d && cp -RL $(KERNEL_UAPI)/$$d $(@D)/$$d || exit 1; done
 	@touch $@
+
+# Build-system files: they name this checkout's vela-cc, the cross
+# binutils and (where the format cannot say "the folder of this file") the
+# sysroot.
+cross: $(addprefix $(SYSROOT)/usr/share/vela/,toolchain.cmake cross.meson pkg-config)
+$(SYSROOT)/usr/share/vela/%: cross/% Makefile
+	@mkdir -p $(@D)
+	@sed -e 's|@VELA_CC@|$(CURDIR)/bin/vela-cc|g' -e 's|@CROSS@|$(CROSS)|g' -e 's|@SYSROOT@|$(abspath $(SYSROOT))|g' $< > $@
+	@chmod --reference=$< $@
 
 clean:
 	rm -rf $(O)
