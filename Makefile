@@ -7,7 +7,7 @@
 #   usr/lib/libc_nonshared.a  what every dynamic program or library carries
 #                          itself (__stack_chk_fail_local); vela-cc links it
 #                          after libc.so
-#   usr/lib/crt1.o ...     start files
+#   usr/lib/crt1.o ...     start files (crt1.o, Scrt1.o, rcrt1.o, crti.o, crtn.o)
 #   usr/lib/lib{m,pthread,dl,rt,crypt,util,xnet}.{a,so}
 #   usr/include            the public headers
 #   usr/share/vela         a CMake toolchain file, a Meson cross file and a
@@ -106,17 +106,22 @@ $(SYSROOT)/usr/bin/ldd:
 	@mkdir -p $(@D)
 	ln -sf ../lib/libc.so $@
 
-# crt1.o for position-dependent programs, Scrt1.o for PIE; crti.o and
-# crtn.o frame _init and _fini.
-CRTFLAGS := $(ARCHFLAGS) -O2 -ffreestanding -nostdinc -fno-stack-protector \
+# crt1.o for position-dependent programs, Scrt1.o for PIE, rcrt1.o for
+# static PIE (it relocates the program itself, so it must not need a
+# relocated address: no jump tables); crti.o and crtn.o frame _init and
+# _fini.
+CRTFLAGS := $(ARCHFLAGS) -O2 -ffreestanding -nostdinc -isystem headers -fno-stack-protector \
             -fno-asynchronous-unwind-tables -g
-crt: $(addprefix $(SYSROOT)/usr/lib/,crt1.o Scrt1.o crti.o crtn.o)
+crt: $(addprefix $(SYSROOT)/usr/lib/,crt1.o Scrt1.o rcrt1.o crti.o crtn.o)
 $(SYSROOT)/usr/lib/crt1.o: ppc32/crt/crt1.c
 	@mkdir -p $(@D)
 	$(CC) $(CRTFLAGS) -fno-pic -c -o $@ $<
 $(SYSROOT)/usr/lib/Scrt1.o: ppc32/crt/crt1.c
 	@mkdir -p $(@D)
 	$(CC) $(CRTFLAGS) -fPIE -c -o $@ $<
+$(SYSROOT)/usr/lib/rcrt1.o: ppc32/crt/crt1.c
+	@mkdir -p $(@D)
+	$(CC) $(CRTFLAGS) -fPIE -fno-jump-tables -DVELA_STATIC_PIE -c -o $@ $<
 $(SYSROOT)/usr/lib/%.o: ppc32/crt/%.S
 	@mkdir -p $(@D)
 	$(CC) $(CRTFLAGS) -c -o $@ $<

@@ -106,12 +106,10 @@ dirs=$($cc -print-search-dirs | sed -n 's/^libraries: =//p')
 case ":$dirs:" in *":$sr/usr/lib/:"*) ;; *) no "-print-search-dirs does not list $sr/usr/lib: $dirs" ;; esac
 case $dirs in *"$triple/lib"*) no "-print-search-dirs lists the cross toolchain's C library: $dirs" ;; esac
 
-# -static-pie is refused, with a message naming it, rather than quietly
-# giving a position-dependent program.
-rm -f "$t/sp"
-if err=$($cc -static-pie -o "$t/sp" "$t/main.c" "$t/twice.c" 2>&1); then
-    no "-static-pie linked"
-fi
-case $err in *-static-pie*) ;; *) no "-static-pie was refused without saying why: $err" ;; esac
-[ -e "$t/sp" ] && no "-static-pie left a program behind"
+# -static-pie gives a position-independent program without an interpreter
+# (runtime/static_pie checks what it does when it runs).
+$cc -static-pie -o "$t/sp" "$t/main.c" "$t/twice.c" || no "-static-pie failed"
+powerpc-linux-gnu-readelf -h "$t/sp" | grep -q 'Type: *DYN' || no "-static-pie did not give a PIE"
+powerpc-linux-gnu-readelf -l "$t/sp" | grep -q INTERP && no "a static PIE has an interpreter"
+qemu-ppc "$t/sp" || no "the static PIE failed"
 exit $fail
