@@ -72,6 +72,7 @@ chain() {  # chain WHO CASE: links m against liba.so, prints the outcome and the
     rpath-link)    set -- env X=1 $c -o "$d/m" "$t/m.c" -L"$d" -la -Wl,-rpath-link,"$d/b" ;;
     LD_RUN_PATH)   set -- env LD_RUN_PATH="$d/b" $c -o "$d/m" "$t/m.c" -L"$d" -la ;;
     LD_LIBRARY_PATH) set -- env LD_LIBRARY_PATH="$d/b" $c -o "$d/m" "$t/m.c" -L"$d" -la ;;
+    LD_RUN_PATH+link) set -- env LD_RUN_PATH="$d/b" $c -o "$d/m" "$t/m.c" -L"$d" -la -Wl,-rpath-link,"$d/b" ;;
     own-runpath)   set -- env X=1 $c -o "$d/m" "$t/m.c" -L"$d/own" -la ;;
     nothing)       set -- env X=1 $c -o "$d/m" "$t/m.c" -L"$d" -la ;;
     esac
@@ -83,7 +84,7 @@ chain() {  # chain WHO CASE: links m against liba.so, prints the outcome and the
         echo "does not link"
     fi
 }
-for case in rpath rpath= xlinker rpath-link LD_RUN_PATH LD_LIBRARY_PATH own-runpath nothing; do
+for case in rpath rpath= xlinker rpath-link LD_RUN_PATH LD_LIBRARY_PATH LD_RUN_PATH+link own-runpath nothing; do
     v=$(chain vela $case) p=$(chain peer $case)
     [ "$v" = "$p" ] || no "chained libraries, $case: vela-cc $v; the peer's gcc $p"
 done
