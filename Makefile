@@ -4,9 +4,14 @@
 #   usr/lib/libc.so        the shared library, which is also the program loader
 #   lib/ld-vela-powerpc.so.1 -> ../usr/lib/libc.so
 #   usr/lib/libc.a         the same objects, for static programs
-#   usr/lib/crt1.o ...     start files
+#   usr/lib/libc_nonshared.a  what every dynamic program or library carries
+#                          itself (__stack_chk_fail_local); vela-cc links it
+#                          after libc.so
+#   usr/lib/crt1.o ...     start files (crt1.o, Scrt1.o, rcrt1.o, crti.o, crtn.o)
 #   usr/lib/lib{m,pthread,dl,rt,crypt,util,xnet}.{a,so}
 #   usr/include            the public headers
+#   usr/share/vela         a CMake toolchain file, a Meson cross file and a
+#                          pkg-config for building against vela
 #
 # Every .cpp and .S file under the source folders is part of the library;
 # files under ppc32/crt are the start files.  Adding a source file needs no
@@ -60,8 +65,8 @@ LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
 
 STUBLIBS := m pthread dl rt crypt util xnet
 
-.PHONY: all clean headers kernel-headers crt stubs regen
-all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a crt headers kernel-headers stubs \
+.PHONY: all clean headers kernel-headers crt stubs cross regen
+all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a $(SYSROOT)/usr/lib/libc_nonshared.a crt headers kernel-headers stubs cross \
      $(SYSROOT)/lib/ld-vela-powerpc.so.1 $(SYSROOT)/usr/bin/ldd
 
 $(OBJDIR)/%.cpp.o: %.cpp
@@ -79,6 +84,15 @@ $(SYSROOT)/usr/lib/libc.a: $(LIBOBJS)
 	@echo "  AR   $@"
 	@rm -f $@ && $(AR) rcs $@ $(LIBOBJS)
 
+# Hidden functions that gcc's code calls directly, so that libc.so cannot
+# provide them: each linked program and library gets its own copy.  They
+# are in libc.a as well.
+NONSHARED := runtime/stack_chk_local.cpp
+$(SYSROOT)/usr/lib/libc_nonshared.a: $(patsubst %,$(OBJDIR)/%.o,$(NONSHARED))
+	@mkdir -p $(@D)
+	@echo "  AR   $@"
+	@rm -f $@ && $(AR) rcs $@ $^
+
 $(SYSROOT)/usr/lib/libc.so: $(LIBOBJS) loader/interposable.list
 	@mkdir -p $(@D)
 	@echo "  LD   $@"
@@ -92,17 +106,22 @@ $(SYSROOT)/usr/bin/ldd:
 	@mkdir -p $(@D)
 	ln -sf ../lib/libc.so $@
 
-# crt1.o for position-dependent programs, Scrt1.o for PIE; crti.o and
-# crtn.o frame _init and _fini.
-CRTFLAGS := $(ARCHFLAGS) -O2 -ffreestanding -nostdinc -fno-stack-protector \
+# crt1.o for position-dependent programs, Scrt1.o for PIE, rcrt1.o for
+# static PIE (it relocates the program itself, so it must not need a
+# relocated address: no jump tables); crti.o and crtn.o frame _init and
+# _fini.
+CRTFLAGS := $(ARCHFLAGS) -O2 -ffreestanding -nostdinc -isystem headers -fno-stack-protector \
             -fno-asynchronous-unwind-tables -g
-crt: $(addprefix $(SYSROOT)/usr/lib/,crt1.o Scrt1.o crti.o crtn.o)
+crt: $(addprefix $(SYSROOT)/usr/lib/,crt1.o Scrt1.o rcrt1.o crti.o crtn.o)
 $(SYSROOT)/usr/lib/crt1.o: ppc32/crt/crt1.c
 	@mkdir -p $(@D)
 	$(CC) $(CRTFLAGS) -fno-pic -c -o $@ $<
 $(SYSROOT)/usr/lib/Scrt1.o: ppc32/crt/crt1.c
 	@mkdir -p $(@D)
 	$(CC) $(CRTFLAGS) -fPIE -c -o $@ $<
+$(SYSROOT)/usr/lib/rcrt1.o: ppc32/crt/crt1.c
+	@mkdir -p $(@D)
+	$(CC) $(CRTFLAGS) -fPIE -fno-jump-tables -DVELA_STATIC_PIE -c -o $@ $<
 $(SYSROOT)/usr/lib/%.o: ppc32/crt/%.S
 	@mkdir -p $(@D)
 	$(CC) $(CRTFLAGS) -c -o $@ $<
@@ -139,6 +158,15 @@ $(SYSROOT)/usr/include/.kernel-uapi:
 # facts are compiled against the built headers, hence the dependency.
 regen: headers
 	@tools/regen
+
+# Build-system files: they name this checkout's vela-cc, the cross
+# binutils and (where the format cannot say "the folder of this file") the
+# sysroot.
+cross: $(addprefix $(SYSROOT)/usr/share/vela/,toolchain.cmake cross.meson pkg-config)
+$(SYSROOT)/usr/share/vela/%: cross/% Makefile
+	@mkdir -p $(@D)
+	@sed -e 's|@VELA_CC@|$(CURDIR)/bin/vela-cc|g' -e 's|@CROSS@|$(CROSS)|g' -e 's|@SYSROOT@|$(abspath $(SYSROOT))|g' $< > $@
+	@chmod --reference=$< $@
 
 clean:
 	rm -rf $(O)

@@ -8,13 +8,28 @@
 #
 # Set-up installs whatever is missing on a Debian 12 machine (as root):
 # the PowerPC cross toolchain, qemu-user, make, python3, host C and C++
-# compilers, gdb-multiarch (a test drives it)
-# and the data packages the generators read.
+# compilers, gdb-multiarch (a test drives it),
+# the data packages the generators read, the servers and tools tests run
+# against (tzdata, msgfmt, a DNS server, dnspython, a name-service cache),
+# the build systems the toolchain files are tested with, and it registers
+# qemu-ppc with binfmt_misc so that PowerPC programs exec'd by tests run.
 set -e
 cd "$(dirname "$0")"
 
 PACKAGES="make gcc g++ python3 gdb-multiarch gcc-powerpc-linux-gnu g++-powerpc-linux-gnu binutils-powerpc-linux-gnu
-qemu-user unicode-data libmpfr-dev libgmp-dev"
+qemu-user qemu-user-binfmt unicode-data libmpfr-dev libgmp-dev
+tzdata gettext unbound python3-dnspython unscd cmake meson ninja-build pkg-config"
+
+# The kernel hands PowerPC ELF files to qemu-ppc once this entry exists
+# (qemu-user-binfmt's file names the handler).  Without the right to
+# register it only programs exec'd by tests fail, so that is a warning.
+binfmt() {
+    bm=/proc/sys/fs/binfmt_misc
+    [ -e $bm/qemu-ppc ] && { grep -q '^enabled' $bm/qemu-ppc || echo 1 > $bm/qemu-ppc; } && return 0
+    { { [ -e $bm/register ] || mount -t binfmt_misc binfmt_misc $bm; } &&
+        grep -v '^#' /usr/lib/binfmt.d/qemu-ppc.conf | head -n 1 > $bm/register; } 2>/dev/null && return 0
+    echo "run.sh: could not register qemu-ppc with binfmt_misc; PowerPC programs that tests exec will not run" >&2
+}
 
 setup() {
     missing=
@@ -22,7 +37,7 @@ setup() {
         dpkg-query -W -f '${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
             missing="$missing $p"
     done
-    [ -z "$missing" ] && return 0
+    [ -z "$missing" ] && { binfmt; return 0; }
     echo "installing:$missing"
     if [ "$(id -u)" != 0 ]; then
         echo "run.sh: these packages are missing and installing them needs root:$missing" >&2
@@ -30,7 +45,14 @@ setup() {
     fi
     export DEBIAN_FRONTEND=noninteractive
     apt-get update -qq
-    apt-get install -y -qq --no-install-recommends $missing >/dev/null
+    # The servers (unbound, unscd) are for tests to start on their own
+    # terms: none is started by its installation.
+    policy=
+    [ -e /usr/sbin/policy-rc.d ] || { policy=/usr/sbin/policy-rc.d; printf '#!/bin/sh\nexit 101\n' > $policy; chmod 755 $policy; }
+    log=$(apt-get install -y -qq --no-install-recommends $missing 2>&1) ||
+        { echo "$log" >&2; [ -z "$policy" ] || rm -f $policy; exit 1; }
+    [ -z "$policy" ] || rm -f $policy
+    binfmt
 }
 
 build() {

@@ -18,6 +18,8 @@ VELA_PUBLIC uintptr_t __stack_chk_guard = 0;
 [[noreturn]] void exit(int);
 }
 
+extern "C" char _DYNAMIC[] __attribute__((weak, visibility("hidden")));
+
 namespace vela {
 
 bool loaded_dynamically;
@@ -29,12 +31,21 @@ char empty_name[1];
 // A static program: find its PT_TLS segment, lay out the initial thread's
 // TLS area (in the built-in block when it fits) and install the thread
 // pointer.  Nothing here may touch errno before the last step.
+//
+// The load bias is zero for a position-dependent program.  A static PIE
+// (relocated by rcrt1.o) is loaded anywhere and has no PT_PHDR, as the
+// link editor writes one only for programs with an interpreter; its
+// PT_DYNAMIC gives the bias instead, against _DYNAMIC's run-time address
+// (an undefined weak symbol, null, in a program without a dynamic section).
 void start_static_thread(const size_t *aux)
 {
     static TlsModule program_tls;
     auto *ph = (const ProgramHeader *)aux[kAtPhdr];
     size_t n = aux[kAtPhnum];
     uintptr_t bias = 0;
+    for (size_t i = 0; i < n; i++)
+        if (ph[i].type == kPtDynamic && _DYNAMIC)
+            bias = (uintptr_t)_DYNAMIC - ph[i].vaddr;
     for (size_t i = 0; i < n; i++)
         if (ph[i].type == kPtPhdr)
             bias = aux[kAtPhdr] - ph[i].vaddr;

@@ -358,28 +358,48 @@ broken_case("System V hash bucket outside the symbol table", bytes(data))
 # --- secure mode ---------------------------------------------------------
 # qemu-user derives the guest's AT_UID and AT_EUID from its own ids, so a
 # qemu started with an effective user id different from the real one runs
-# the guest as a set-user-id program would run.
-def run_as_other_euid(args, env):
+# the guest as a set-user-id program would run.  That user reaches only
+# what is staged for it in a world-readable folder (the checkout may be
+# private); the same staged files run by that user with no change of ids
+# show that each library a secure run must ignore was within its reach.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.join(HERE, "..", "lib"))
+import other_user
+
+
+def run_as(ids, args, env, stage):
     e = {"PATH": "/usr/bin:/bin", "LANG": "C"}
     guest = []
     for k, v in env.items():
         guest += ["-E", f"{k}={v}"]
-    r = subprocess.run([QEMU, "-L", SYSROOT] + guest + args, capture_output=True, env=e,
-                       timeout=60, cwd="/", preexec_fn=lambda: os.setresuid(0, 65534, 0))
+    r = subprocess.run([QEMU, "-L", stage.sysroot] + guest + args, capture_output=True, env=e,
+                       timeout=60, cwd="/", preexec_fn=other_user.as_user(*ids))
     return r.returncode, r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
 
 
 if os.getuid() == 0:
-    expect("secure mode ignores LD_LIBRARY_PATH",
-           run_as_other_euid([plain], {"LD_LIBRARY_PATH": lib}), 127,
-           err_has=["Error loading shared library libvalue.so"])
-    expect("secure mode ignores LD_PRELOAD",
-           run_as_other_euid([listed], {"LD_PRELOAD": other + "/libpre.so"}), 0, "1\n", "")
-    expect("secure mode does not expand the program's $ORIGIN",
-           run_as_other_euid([os.path.join(origin_dir, "prog_RUNPATH")], {}), 127,
-           err_has=["Error loading shared library libvalue.so"])
-    expect("the same program outside secure mode", run([listed], {"LD_PRELOAD": other + "/libpre.so"}),
-           0, "3\n", "")
+    with other_user.Stage(SYSROOT) as st:
+        s_lib = os.path.dirname(st.copy(os.path.join(lib, "libvalue.so"), "lib/libvalue.so"))
+        st.copy(os.path.join(lib, "libvalue_link.so"), "lib/libvalue_link.so")
+        s_pre = st.copy(os.path.join(other, "libpre.so"), "other/libpre.so")
+        s_plain = st.copy(plain, "plain")
+        s_listed = cc(st.path("listed"), "show_value.c", "-L" + s_lib, "-Wl,-rpath," + s_lib,
+                      "-lvalue", "-lvalue_link", "-lm", "-lpthread", "-lc")
+        os.chmod(s_listed, other_user.READABLE)
+        s_origin = st.copy(os.path.join(origin_dir, "prog_RUNPATH"), "origin/bin/prog_RUNPATH")
+        st.copy(os.path.join(WORK, "origin", "lib", "libvalue.so"), "origin/lib/libvalue.so")
+        secure, plain_ids = (0, other_user.NOBODY), (other_user.NOBODY, other_user.NOBODY)
+        for what, args, env, secure_want, plain_want in (
+                ("LD_LIBRARY_PATH", [s_plain], {"LD_LIBRARY_PATH": s_lib}, (127, None), (0, "1\n")),
+                ("LD_PRELOAD", [s_listed], {"LD_PRELOAD": s_pre}, (0, "1\n"), (0, "3\n")),
+                ("the program's $ORIGIN", [s_origin], {}, (127, None), (0, "1\n"))):
+            status, out = secure_want
+            expect("secure mode ignores " + what, run_as(secure, args, env, st), status, out,
+                   err_has=["Error loading shared library libvalue.so"] if status == 127 else ())
+            status, out = plain_want
+            expect(f"the other user, not in secure mode, reaches and uses {what}",
+                   run_as(plain_ids, args, env, st),
+                   status, out, "")
 else:
     print("secure mode: not run, changing the effective user id needs root")
 sys.exit(1 if failures else 0)
