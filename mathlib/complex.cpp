@@ -321,6 +321,10 @@ cd asinh_series(cd z)
     return make(x + (x * qr - y * qi), y + (x * qi + y * qr));
 }
 
+// Which real part asin_acos_parts gives: that of asin z, of acos z, or of
+// acos(-conj z) = pi - conj(acos z), which is cacos in the left half-plane.
+enum class RealPart { asin, acos, acos_reflected };
+
 // The parts of asin z and acos z for finite x, y >= 0, z neither within
 // the series' reach of 0 nor beyond 2^500, after Hull, Fairgrieve and Tang:
 // with R = |z + 1|, S = |z - 1|, A = (R + S)/2 >= 1 and B = x/A <= 1,
@@ -328,24 +332,26 @@ cd asinh_series(cd z)
 // A - 1 and A^2 - x^2 are formed from sums of positive terms, so that
 // neither cancels near the real axis or near z = +-1; B close to 1 goes
 // through the arctangent of the same quantities.  Returns acosh A and puts
-// the real part of acos z (want_acos) or asin z in *re.
-double asin_acos_parts(double x, double y, bool want_acos, double *re)
+// the real part named by part in *re.
+double asin_acos_parts(double x, double y, RealPart part, double *re)
 {
     // Below this, the terms of second order in y fall below 2^-76 relative
     // (y / |1 - x^2| < 2^-38 for every double x other than 1).
     constexpr double y_tiny = 0x1p-90;
     constexpr double b_cross = 0.6417;  // asin B loses accuracy above
+    // The real part of acos or of its reflection, from that of acos z.
+    auto acos_part = [part](double r) { return part == RealPart::acos ? r : (pi - r) + pi_lo; };
     if (y < y_tiny) {
         // First order in y, which is exact for y = 0:
         //   x < 1: asin x + i y / sqrt(1 - x^2)
         //   x = 1: pi/2 - sqrt y + i sqrt y
         //   x > 1: pi/2 - y / sqrt(x^2 - 1) + i acosh x
         if (x < 1) {
-            *re = want_acos ? vela::acos(x) : vela::asin(x);
+            *re = part == RealPart::asin ? vela::asin(x) : vela::acos(part == RealPart::acos ? x : -x);
             return y / vela::sqrt((1.0 - x) * (1.0 + x));
         }
         double d = x == 1 ? vela::sqrt(y) : y / vela::sqrt((x - 1.0) * (x + 1.0));
-        *re = want_acos ? d : (pi_2 - d) + pi_2_lo;
+        *re = part == RealPart::asin ? (pi_2 - d) + pi_2_lo : acos_part(d);
         return x == 1 ? d : vela::acosh(x);
     }
     double xp1 = x + 1.0;
@@ -359,15 +365,17 @@ double asin_acos_parts(double x, double y, bool want_acos, double *re)
     double im = a < 1.5 ? vela::log1p(am1 + t) : vela::log(a + t);
     double b = x / a;
     if (b <= b_cross) {
-        *re = want_acos ? vela::acos(b) : vela::asin(b);
-    } else if (x <= 1) {
-        double w = vela::sqrt(0.5 * (a + x) * (rx + sx));  // sqrt(A^2 - x^2)
-        *re = want_acos ? vela::atan(w / x) : vela::atan(x / w);
+        *re = part == RealPart::asin ? vela::asin(b) : vela::acos(part == RealPart::acos ? b : -b);
+        return im;
+    }
+    double w;  // sqrt(A^2 - x^2)
+    if (x <= 1) {
+        w = vela::sqrt(0.5 * (a + x) * (rx + sx));
     } else {
         double apx = a + x;
-        double w = y * vela::sqrt(0.5 * (apx / (r + xp1) + apx / sx));  // sqrt(A^2 - x^2)
-        *re = want_acos ? vela::atan(w / x) : vela::atan(x / w);
+        w = y * vela::sqrt(0.5 * (apx / (r + xp1) + apx / sx));
     }
+    *re = part == RealPart::asin ? vela::atan(x / w) : acos_part(vela::atan(w / x));
     return im;
 }
 
@@ -403,7 +411,7 @@ cd casinh_positive(double x, double y)
     // asinh z = -i asin(iz), and asin(y + ix) has the parts of asin(iz)
     // up to the sign of its real part.
     double re;
-    double im = asin_acos_parts(y, x, false, &re);
+    double im = asin_acos_parts(y, x, RealPart::asin, &re);
     return make(im, re);
 }
 
@@ -456,9 +464,8 @@ cd cacos_upper(double x, double y)
     // cacos(-z) = pi - cacos(z), and conjugation changes only the sign of
     // the imaginary part, which is -acosh A either way.
     double re;
-    double im = asin_acos_parts(__builtin_fabs(x), y, true, &re);
-    if (__builtin_signbit(x))
-        re = (pi - re) + pi_lo;
+    RealPart part = __builtin_signbit(x) ? RealPart::acos_reflected : RealPart::acos;
+    double im = asin_acos_parts(__builtin_fabs(x), y, part, &re);
     return make(re, -im);
 }
 
