@@ -97,9 +97,10 @@ double log_abs(double x, double y)
         t = (s - h) + t;
         return 0.5 * (vela::log1p(h) + t / (1.0 + h));
     }
-    if (VELA_UNLIKELY(a > 0x1p1000 && a < __builtin_inf()))
+    // A NaN b (a finite) is left to hypot, as are zeros and infinities.
+    if (VELA_UNLIKELY(a > 0x1p1000 && a < __builtin_inf() && b == b))
         return log_hypot_scaled(a, b, log_scale, 0);
-    if (VELA_UNLIKELY(a < 0x1p-1000 && a != 0))
+    if (VELA_UNLIKELY(a < 0x1p-1000 && a != 0 && b == b))
         return log_hypot_scaled(a, b, -log_scale, 0);
     return vela::log(vela::hypot(a, b));
 }
