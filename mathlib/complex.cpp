@@ -409,8 +409,8 @@ cd casinh_positive(double x, double y)
         // asinh z = log 2z to far below an ulp (z^2 would overflow).
         return make(log_abs_2z(x, y), vela::atan2(y, x));
     }
-    // asinh z = -i asin(iz), and asin(y + ix) has the parts of asin(iz)
-    // up to the sign of its real part.
+    // asinh(x + iy) = Im w + i Re w with w = asin(y + ix), from
+    // asinh z = -i asin(iz) and the symmetries of asin.
     double re;
     double im = asin_acos_parts(y, x, RealPart::asin, &re);
     return make(im, re);
@@ -430,9 +430,9 @@ cd casin(cd z)
     return make(__imag__ w, -__real__ w);
 }
 
-// cacos for y >= 0 (the conjugate symmetry gives the rest):
-// cacos z = -i log(z + i sqrt(1 - z^2)), whose argument is exactly 0 or pi
-// on the real axis beyond +-1, and whose imaginary part is -0 on [-1, 1].
+// cacos for y >= 0 (the conjugate symmetry gives the rest).  On the real
+// axis its imaginary part is -0 on [-1, 1] and its real part exactly 0 or
+// pi beyond.
 cd cacos_upper(double x, double y)
 {
     if (!isfinite(x) || !isfinite(y)) {
