@@ -12,6 +12,11 @@
 namespace vela {
 
 double exp_dd(double x, double xtail, uint64_t sign);
+double log_dd(uint64_t ix, double *lo);
+double atan(double);
+double asin(double);
+double acos(double);
+double acosh(double);
 double atan2(double, double);
 double hypot(double, double);
 double sinh(double);
@@ -37,6 +42,74 @@ inline bool isnan(double x) { return x != x; }
 inline bool isfinite(double x) { return __builtin_isfinite(x); }
 
 constexpr double pi = 0x1.921fb54442d18p+1, pi_2 = 0x1.921fb54442d18p+0, pi_4 = 0x1.921fb54442d18p-1;
+constexpr double pi_lo = 0x1.1a62633145c07p-53, pi_2_lo = 0x1.1a62633145c07p-54;
+// ln 2 = ln2_hi + ln2_lo, ln2_hi with 42 significant bits, so that k ln2_hi
+// is exact for |k| < 2^11.
+constexpr double ln2_hi = 0x1.62e42fefa3800p-1, ln2_lo = 0x1.ef35793c7673p-45;
+
+// s + e = a + b exactly.
+inline void two_sum(double a, double b, double *s, double *e)
+{
+    double t = a + b, bv = t - a, av = t - bv;
+    *s = t;
+    *e = (a - av) + (b - bv);
+}
+
+// log(2^m hypot(a, b)) for finite a >= b >= 0 with 2^-k a within
+// [2^-500, 2^500]: hypot of the parts scaled by 2^-k, so that it neither
+// overflows nor comes out subnormal and loses its low bits, and (k + m) ln 2
+// added back in double-double, so that the result stays within an ulp.
+double log_hypot_scaled(double a, double b, int k, int m)
+{
+    // b 2^-k may underflow when k > 0, but b is then far below an ulp of a.
+    double h = vela::hypot(vela::scalbn(a, -k), vela::scalbn(b, -k));
+    double lo;
+    double hi = log_dd(asuint64(h), &lo);
+    // |(k + m) ln 2| > |log h| for the k used here.
+    double p = (k + m) * ln2_hi;
+    double s = p + hi;
+    return s + (((p - s) + hi) + (lo + (k + m) * ln2_lo));
+}
+
+constexpr int log_scale = 600;
+
+// log |x + iy|: for |z| near 1 (within a factor 2 or so, where an error of
+// an ulp in |z| is a large part of the logarithm) from |z|^2 - 1 in
+// double-double; log(hypot) elsewhere, scaled where |z| is beyond 2^1000
+// (hypot may overflow) or below 2^-1000 (hypot may be subnormal).
+double log_abs(double x, double y)
+{
+    double a = __builtin_fabs(x), b = __builtin_fabs(y);
+    if (a < b) {
+        double t = a;
+        a = b, b = t;
+    }
+    if (a > 0.25 && a < 2.0) {
+        // |z|^2 - 1 = (a^2 - 1) + b^2 = s + t in double-double, as the
+        // terms may cancel; log1p(s + t) = log1p(s) + t / (1 + s).
+        double a2 = a * a, a2l = __builtin_fma(a, a, -a2);
+        double b2 = b * b, b2l = __builtin_fma(b, b, -b2);
+        double d, dl, s, sl;
+        two_sum(a2, -1.0, &d, &dl);
+        two_sum(d, b2, &s, &sl);
+        double t = sl + dl + (a2l + b2l);
+        double h = s + t;
+        t = (s - h) + t;
+        return 0.5 * (vela::log1p(h) + t / (1.0 + h));
+    }
+    // A NaN b (a finite) is left to hypot, as are zeros and infinities.
+    if (VELA_UNLIKELY(a > 0x1p1000 && a < __builtin_inf() && b == b))
+        return log_hypot_scaled(a, b, log_scale, 0);
+    if (VELA_UNLIKELY(a < 0x1p-1000 && a != 0 && b == b))
+        return log_hypot_scaled(a, b, -log_scale, 0);
+    return vela::log(vela::hypot(a, b));
+}
+
+// log |2z| for finite x, y >= 0 with max(x, y) > 2^500.
+double log_abs_2z(double x, double y)
+{
+    return x > y ? log_hypot_scaled(x, y, log_scale, 1) : log_hypot_scaled(y, x, log_scale, 1);
+}
 
 // e^x cos y and e^x sin y for x in [709.78, 1455) without overflowing
 // early: e^(x - k ln 2) 2^k with k = 1799, whose k ln 2 is within 2^-63 of
@@ -170,8 +243,8 @@ cd ctanh(cd z)
         vela::sincos(y, &s, &c);
         return make(copysign(1.0, x), copysign(0.0, isinf(y) ? y : s * c));
     }
-    if (!isfinite(y))
-        return make(y - y, y - y);
+    if (!isfinite(y))  // tanh(+-0 + iy) = +-0 + i tan y
+        return make(x == 0 ? x : y - y, y - y);
     if (__builtin_fabs(x) >= 22) {
         double e = vela::exp(-__builtin_fabs(x)), s, c;
         vela::sincos(y, &s, &c);
@@ -188,20 +261,7 @@ cd ctanh(cd z)
 cd clog(cd z)
 {
     double x = __real__ z, y = __imag__ z;
-    double a = __builtin_fabs(x), b = __builtin_fabs(y);
-    if (a < b) {
-        double t = a;
-        a = b, b = t;
-    }
-    double re;
-    if (a > 0.5 && a < 1.5 && b < 0.75) {
-        // |z| near 1: log |z| = log1p(|z|^2 - 1) / 2 with a^2 - 1 in one
-        // rounding, so that no cancellation is left to the logarithm.
-        re = 0.5 * vela::log1p(__builtin_fma(a, a, -1.0) + b * b);
-    } else {
-        re = vela::log(vela::hypot(x, y));
-    }
-    return make(re, vela::atan2(y, x));
+    return make(log_abs(x, y), vela::atan2(y, x));
 }
 
 cd csqrt(cd z)
@@ -262,6 +322,64 @@ cd asinh_series(cd z)
     return make(x + (x * qr - y * qi), y + (x * qi + y * qr));
 }
 
+// Which real part asin_acos_parts gives: that of asin z, of acos z, or of
+// acos(-conj z) = pi - conj(acos z), which is cacos in the left half-plane.
+enum class RealPart { asin, acos, acos_reflected };
+
+// The parts of asin z and acos z for finite x, y >= 0, z neither within
+// the series' reach of 0 nor beyond 2^500, after Hull, Fairgrieve and Tang:
+// with R = |z + 1|, S = |z - 1|, A = (R + S)/2 >= 1 and B = x/A <= 1,
+//     asin z = asin B + i acosh A,    acos z = acos B - i acosh A.
+// A - 1 and A^2 - x^2 are formed from sums of positive terms, so that
+// neither cancels near the real axis or near z = +-1; B close to 1 goes
+// through the arctangent of the same quantities.  Returns acosh A and puts
+// the real part named by part in *re.
+double asin_acos_parts(double x, double y, RealPart part, double *re)
+{
+    // Below this, the terms of second order in y fall below 2^-76 relative
+    // (y / |1 - x^2| < 2^-38 for every double x other than 1).
+    constexpr double y_tiny = 0x1p-90;
+    constexpr double b_cross = 0.6417;  // asin B loses accuracy above
+    // The real part of acos or of its reflection, from that of acos z.
+    auto acos_part = [part](double r) { return part == RealPart::acos ? r : (pi - r) + pi_lo; };
+    if (y < y_tiny) {
+        // First order in y, which is exact for y = 0:
+        //   x < 1: asin x + i y / sqrt(1 - x^2)
+        //   x = 1: pi/2 - sqrt y + i sqrt y
+        //   x > 1: pi/2 - y / sqrt(x^2 - 1) + i acosh x
+        if (x < 1) {
+            *re = part == RealPart::asin ? vela::asin(x) : vela::acos(part == RealPart::acos ? x : -x);
+            return y / vela::sqrt((1.0 - x) * (1.0 + x));
+        }
+        double d = x == 1 ? vela::sqrt(y) : y / vela::sqrt((x - 1.0) * (x + 1.0));
+        *re = part == RealPart::asin ? (pi_2 - d) + pi_2_lo : acos_part(d);
+        return x == 1 ? d : vela::acosh(x);
+    }
+    double xp1 = x + 1.0;
+    double r = vela::hypot(xp1, y), s = vela::hypot(x - 1.0, y);
+    double a = 0.5 * (r + s);
+    double y2 = y * y;
+    double rx = y2 / (r + xp1);  // R - (x + 1)
+    double sx = s + __builtin_fabs(x - 1.0);  // S + |x - 1|
+    double am1 = x < 1 ? 0.5 * (rx + y2 / sx) : 0.5 * (rx + sx);
+    double t = vela::sqrt(am1 * (a + 1.0));  // sqrt(A^2 - 1)
+    double im = a < 1.5 ? vela::log1p(am1 + t) : vela::log(a + t);
+    double b = x / a;
+    if (b <= b_cross) {
+        *re = part == RealPart::asin ? vela::asin(b) : vela::acos(part == RealPart::acos ? b : -b);
+        return im;
+    }
+    double w;  // sqrt(A^2 - x^2)
+    if (x <= 1) {
+        w = vela::sqrt(0.5 * (a + x) * (rx + sx));
+    } else {
+        double apx = a + x;
+        w = y * vela::sqrt(0.5 * (apx / (r + xp1) + apx / sx));
+    }
+    *re = part == RealPart::asin ? vela::atan(x / w) : acos_part(vela::atan(w / x));
+    return im;
+}
+
 // casinh for x, y >= 0 (the signs are applied by the caller).
 cd casinh_positive(double x, double y)
 {
@@ -289,13 +407,13 @@ cd casinh_positive(double x, double y)
         return asinh_series(make(x, y));
     if (x > 0x1p500 || y > 0x1p500) {
         // asinh z = log 2z to far below an ulp (z^2 would overflow).
-        cd l = clog(make(x, y));
-        return make(__real__ l + 0x1.62e42fefa39efp-1, __imag__ l);
+        return make(log_abs_2z(x, y), vela::atan2(y, x));
     }
-    // asinh z = log(z + sqrt(z^2 + 1)): with x, y >= 0 both terms lie in
-    // the right half-plane, so their sum does not cancel.
-    cd w = csqrt(make((x - y) * (x + y) + 1.0, 2.0 * x * y));
-    return clog(make(x + __real__ w, y + __imag__ w));
+    // asinh(x + iy) = Im w + i Re w with w = asin(y + ix), from
+    // asinh z = -i asin(iz) and the symmetries of asin.
+    double re;
+    double im = asin_acos_parts(y, x, RealPart::asin, &re);
+    return make(im, re);
 }
 
 cd casinh(cd z)
@@ -312,9 +430,9 @@ cd casin(cd z)
     return make(__imag__ w, -__real__ w);
 }
 
-// cacos for y >= 0 (the conjugate symmetry gives the rest):
-// cacos z = -i log(z + i sqrt(1 - z^2)), whose argument is exactly 0 or pi
-// on the real axis beyond +-1, and whose imaginary part is -0 on [-1, 1].
+// cacos for y >= 0 (the conjugate symmetry gives the rest).  On the real
+// axis its imaginary part is -0 on [-1, 1] and its real part exactly 0 or
+// pi beyond.
 cd cacos_upper(double x, double y)
 {
     if (!isfinite(x) || !isfinite(y)) {
@@ -342,13 +460,14 @@ cd cacos_upper(double x, double y)
     }
     if (__builtin_fabs(x) > 0x1p500 || y > 0x1p500) {
         // -i log 2z (z^2 would overflow).
-        cd l = clog(make(x, y));
-        return make(__imag__ l, -(__real__ l + 0x1.62e42fefa39efp-1));
+        return make(vela::atan2(y, x), -log_abs_2z(__builtin_fabs(x), y));
     }
-    cd r = csqrt(make(1.0 - (x - y) * (x + y), -2.0 * x * y));
-    cd u = make(x - __imag__ r, y + __real__ r);  // z + i sqrt(1 - z^2)
-    cd l = clog(u);
-    return make(__imag__ l, -__real__ l);
+    // cacos(-z) = pi - cacos(z), and conjugation changes only the sign of
+    // the imaginary part, which is -acosh A either way.
+    double re;
+    RealPart part = __builtin_signbit(x) ? RealPart::acos_reflected : RealPart::acos;
+    double im = asin_acos_parts(__builtin_fabs(x), y, part, &re);
+    return make(re, -im);
 }
 
 cd cacos(cd z)
@@ -386,13 +505,18 @@ cd catanh_positive(double x, double y)
     if (x < 0x1p-28 && y < 0x1p-28)
         return make(x, y);
     if (x > 0x1p500 || y > 0x1p500) {
-        // 1/z to far below an ulp: re = x / |z|^2, im = pi/2.
-        double h = vela::hypot(x, y);
-        return make((x / h) / h, opaque(pi_2) + 0x1.1a62633145c07p-54);
+        // 1/z to far below an ulp: re = x / |z|^2, im = pi/2, with |z|
+        // scaled by 2^-512, as it may overflow.
+        constexpr double down = 0x1p-512;
+        double xs = x * down, h = vela::hypot(xs, y * down);
+        return make((xs / h) / h * down, opaque(pi_2) + 0x1.1a62633145c07p-54);
     }
     // atanh z = log((1 + z) / (1 - z)) / 2.
     double d = (1.0 - x) * (1.0 - x) + y * y;
-    double re = 0.25 * vela::log1p(4.0 * x / d);
+    // d is small only for x = 1 (1 - x is 0 or at least 2^-53), where
+    // y^2 loses its bits or underflows: log |1 + z| - log |1 - z| then.
+    double re = d < 0x1p-1000 ? 0.5 * (log_abs(1.0 + x, y) - log_abs(1.0 - x, y))
+                              : 0.25 * vela::log1p(4.0 * x / d);
     double im = 0.5 * vela::atan2(2.0 * y, (1.0 - x) * (1.0 + x) - y * y);
     return make(re, im);
 }

@@ -30,6 +30,9 @@ struct DD {
 };
 
 constexpr double stirling_start = 12.0;
+// Below this magnitude Gamma(x) = 1/x - Euler's constant + O(x) is 1/x to
+// far below an ulp of log|Gamma x|, on either side of zero.
+constexpr double gamma_tiny = 0x1p-70;
 constexpr double tgamma_overflow = 0x1.573fae561f647p+7;  // 171.62437695630272
 
 // lgamma(2 + t), |t| <= 1/2.
@@ -117,8 +120,8 @@ DD lgamma_positive(double x)
 {
     if (x >= stirling_start)
         return lgamma_stirling(x);
-    if (x < 0x1p-70)
-        return {-vela::log(x), 0.0};  // Gamma(x) = 1/x to far below an ulp
+    if (x < gamma_tiny)
+        return {-vela::log(x), 0.0};
     if (x < 1.5) {
         // lgamma x = lgamma(x + k) - log(x (x + 1) ...) with x + k in
         // [1.5, 2.5]; for x < 1/2, k = 2.  The series takes t = x + k - 2,
@@ -202,6 +205,12 @@ double lgamma_r(double x, int *sign)
     }
     if (is_integer(x))
         return divzero(0);  // a pole
+    if (x > -gamma_tiny) {
+        // Gamma x is about 1/x < 0.  The reflection below would square x,
+        // and x^2 loses its bits and then underflows to 0 below 2^-511.
+        *sign = -1;
+        return -vela::log(-x);
+    }
     // log|Gamma x| = log pi - log|x sin(pi x)| - lgamma(-x).
     bool neg;
     double s = sinpi_abs(x, &neg);
