@@ -8,7 +8,7 @@
 // reservations of 2, 4, 8, ... pages that are made writable one page at a
 // time.  Areas are never given back; released descriptors are recycled.
 #include "alloc/heap.h"
-#include "runtime/auxv.h"
+#include "runtime/kernel/auxv.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 
@@ -35,11 +35,8 @@ constexpr uint64_t kFallbackMultiplier = 0x9E3779B97F4A7C15ull;
 
 VELA_COLD void draw_check_value()
 {
-    const unsigned char *random = nullptr;
-    if (libc.auxv)
-        for (const size_t *a = libc.auxv; a[0]; a += 2)
-            if (a[0] == kAtRandom)
-                random = (const unsigned char *)a[1];
+    const unsigned char *random =
+        libc.auxv ? (const unsigned char *)aux_lookup(libc.auxv, kAtRandom) : nullptr;
     uint64_t v;
     if (random) {
         // The first 8 of the kernel's 16 random bytes are the stack

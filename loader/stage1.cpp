@@ -24,12 +24,8 @@ extern "C" __attribute__((visibility("hidden"), noreturn, used)) void dlstart_c(
     while (*p)
         p++;
     size_t *auxv = p + 1;
-    size_t aux[32];
-    for (unsigned i = 0; i < 32; i++)
-        aux[i] = 0;
-    for (size_t *a = auxv; a[0]; a += 2)
-        if (a[0] < 32)
-            aux[a[0]] = a[1];
+    size_t aux[kAuxSlots];
+    read_aux(auxv, aux);
     size_t dyn[kDynSlots];
     for (unsigned i = 0; i < kDynSlots; i++)
         dyn[i] = 0;

@@ -1,7 +1,7 @@
 // From the program's entry code to main.
 
 #include "runtime/start.h"
-#include "runtime/auxv.h"
+#include "runtime/kernel/auxv.h"
 #include "runtime/syscall.h"
 #include "threading/descriptor.h"
 
@@ -143,10 +143,8 @@ VELA_EXPORT [[noreturn]] void __libc_start_main(int (*main)(int, char **, char *
         envp++;
     size_t *auxv = (size_t *)(envp + 1);
     libc.auxv = auxv;
-    size_t aux[kAuxSlots] = {};
-    for (size_t *a = auxv; a[0]; a += 2)
-        if (a[0] < kAuxSlots)
-            aux[a[0]] = a[1];
+    size_t aux[kAuxSlots];
+    read_aux(auxv, aux);
     if (aux[kAtSysinfo])
         system_entry = aux[kAtSysinfo];
     libc.page_size = aux[kAtPagesz];
