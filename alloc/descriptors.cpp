@@ -24,7 +24,7 @@ volatile int lock_word;
 
 long map_anonymous(size_t len)
 {
-    return sys(__NR_mmap2, 0, len, kProtReadWrite, kMapPrivate | kMapAnonymous, -1, 0);
+    return vela::map_anonymous(len, PROT_READ | PROT_WRITE);
 }
 
 namespace {
@@ -72,8 +72,8 @@ VELA_NOINLINE bool begin_area()
             // A guard page below the descriptors, so an overrun from
             // whatever lies below the break cannot reach them.
             if (first)
-                sys(__NR_mmap2, ctx.heap_break, page, kProtNone,
-                    kMapPrivate | kMapAnonymous | kMapFixed, -1, 0);
+                sys(__NR_mmap2, ctx.heap_break, page, PROT_NONE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
             ctx.heap_break = want;
             ctx.fresh_area = (unsigned char *)(want - page);
             ctx.fresh_area_count = page / kAreaBytes;
@@ -82,7 +82,7 @@ VELA_NOINLINE bool begin_area()
     }
     if (!ctx.fresh_area_count) {
         size_t pages = (size_t)2 << ctx.reservations;
-        long r = sys(__NR_mmap2, 0, pages * page, kProtNone, kMapPrivate | kMapAnonymous, -1, 0);
+        long r = vela::map_anonymous(pages * page, PROT_NONE);
         if (is_error(r)) {
             set_errno((int)-r);
             return false;
@@ -94,7 +94,7 @@ VELA_NOINLINE bool begin_area()
     }
     unsigned char *p = ctx.fresh_area;
     if (!writable && !((uintptr_t)p & (page - 1))) {
-        long r = sys(__NR_mprotect, p, page, kProtReadWrite);
+        long r = sys(__NR_mprotect, p, page, PROT_READ | PROT_WRITE);
         if (r && r != -ENOSYS) {
             set_errno((int)-r);
             return false;

@@ -4,6 +4,7 @@
 
 #include "loader/dso.h"
 #include "runtime/start.h"
+#include "runtime/kernel/files.h"
 #include "runtime/syscall.h"
 #include "alloc/private.h"
 #include "runtime/strerror.h"
@@ -357,7 +358,7 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
         sp = (size_t *)(argv + i - 1);
         argc -= i;
         argv += i;
-        long fd = sys(__NR_open, path, 0 /* O_RDONLY */ | 0x80000 /* O_CLOEXEC */);
+        long fd = sys(__NR_open, path, O_RDONLY | O_CLOEXEC);
         if (is_error(fd)) {
             print_to(2, "%s: cannot load %s: %s\n", loader, path, error_text((int)-fd));
             leave(1);

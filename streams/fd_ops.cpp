@@ -1,6 +1,6 @@
 // The operations of descriptor streams.
 #include "streams/file.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 #include "runtime/start.h"
 #include <errno.h>
 

@@ -30,6 +30,13 @@ struct KernelStat64 {
 };
 static_assert(sizeof(KernelStat64) == 104 && offsetof(KernelStat64, size) == 48);
 
+// Kernel values the public headers do not carry: pwritev2's flag for
+// "write at the offset even on an O_APPEND descriptor" (<linux/fs.h>), and
+// fchmodat2, newer than the kernel headers the system-call numbers were
+// generated from.
+constexpr int kRwfNoAppend = 0x20;
+constexpr long kNrFchmodat2 = 452;
+
 // openat with the large-file flag this target needs, through the
 // cancellation-point entry.  Kernels older than O_CLOEXEC ignore the flag,
 // so it is also set afterwards.  Returns the descriptor or a negative
