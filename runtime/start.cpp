@@ -77,7 +77,7 @@ void start_static_thread(const size_t *aux)
 void secure_standard_descriptors()
 {
     struct pollfd p[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
-    if (is_error(sys(__NR_poll, p, 3, 0)))
+    if (is_error(sys(__NR_poll, p, sizeof p / sizeof *p, 0)))
         crash();
     for (auto &e : p)
         if ((e.revents & POLLNVAL) && is_error(sys(__NR_open, "/dev/null", O_RDWR | O_LARGEFILE)))

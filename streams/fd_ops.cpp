@@ -24,7 +24,7 @@ size_t fd_read(File *f, unsigned char *buf, size_t len)
 {
     size_t direct = len - (f->buf_size != 0 && len <= f->buf_size);
     IoVec iov[2] = {{buf, direct}, {f->buf, f->buf_size}};
-    long cnt = iov[0].len ? sys(__NR_readv, f->fd, iov, 2)
+    long cnt = iov[0].len ? sys(__NR_readv, f->fd, iov, sizeof iov / sizeof *iov)
                           : sys(__NR_read, f->fd, f->buf, f->buf_size);
     if (cnt <= 0) {
         if (cnt < 0) {
