@@ -65,7 +65,7 @@ const LocaleMap c_utf8_map = {kEmptyCatalogue, sizeof kEmptyCatalogue, "C.UTF-8"
 const LocaleRecord c_locale = {};
 const LocaleRecord c_utf8_locale = {{&c_utf8_map}};
 
-const void *map_file(const char *path, size_t *size)
+const void *map_whole_file(const char *path, size_t *size)
 {
     long fd = sys(__NR_openat, AT_FDCWD, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_LARGEFILE);
     if (is_error(fd))
@@ -160,7 +160,7 @@ const LocaleMap *resolve_locale_map(int cat, const char *v)
             file[l] = '/';
             copy_name(file + l + 1, v, n);
             size_t size;
-            if (const void *image = map_file(file, &size)) {
+            if (const void *image = map_whole_file(file, &size)) {
                 if (LocaleMap *m = new_map(image, size, v, n))
                     return m;
                 sys(__NR_munmap, image, size);
