@@ -150,12 +150,15 @@ const LocaleMap *resolve_locale_map(int cat, const char *v)
     const char *path = libc.secure ? nullptr : env_lookup("VELA_LOCPATH");
     if (!path)
         path = "/usr/share/i18n/locales/vela";
+    // An empty component names no directory: it is skipped, rather than
+    // turned into a probe of "/" + name at the root.
+    constexpr size_t kFileBuffer = 256;
     for (const char *p = path; *path;) {
         size_t l = 0;
         while (p[l] && p[l] != ':')
             l++;
-        if (l < 254 - n) {
-            char file[256];
+        if (l && l + n < kFileBuffer - 2) {
+            char file[kFileBuffer];
             __builtin_memcpy(file, p, l);
             file[l] = '/';
             copy_name(file + l + 1, v, n);
