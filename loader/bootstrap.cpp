@@ -28,11 +28,8 @@ char own_name[] = "libc.so";
 char vdso_name[] = "";
 char vdso_shortname[] = "linux-gate.so.1";
 Dso *no_deps[1];  // the empty dependency list of this library and the vDSO
-// Built at configuration time; shown by the usage text.
-#ifndef VELA_VERSION
-#define VELA_VERSION "0.1"
-#endif
-constexpr char kVersion[] = VELA_VERSION;
+// The library's version, shown by the usage text.
+constexpr char kVersion[] = "0.1";
 
 size_t *aux_vector(size_t *sp)
 {
