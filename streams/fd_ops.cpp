@@ -5,12 +5,6 @@
 #include <errno.h>
 
 namespace vela {
-namespace {
-struct IoVec {
-    const unsigned char *base;
-    size_t len;
-};
-} // namespace
 
 // One readv fills the caller's request and refills the stream buffer.  On
 // a buffered stream a request that fits in the buffer is read one byte

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <sys/uio.h>
 
 namespace vela __attribute__((visibility("hidden"))) {
 
@@ -29,6 +30,16 @@ struct KernelStat64 {
     unsigned unused4, unused5;
 };
 static_assert(sizeof(KernelStat64) == 104 && offsetof(KernelStat64, size) == 48);
+
+// The kernel's iovec (readv, writev) with a byte pointer, so that the
+// stream code can advance it without casts.
+struct IoVec {
+    const unsigned char *base;
+    size_t len;
+};
+static_assert(sizeof(IoVec) == sizeof(struct iovec) &&
+              offsetof(IoVec, base) == offsetof(struct iovec, iov_base) &&
+              offsetof(IoVec, len) == offsetof(struct iovec, iov_len));
 
 // Kernel values the public headers do not carry: pwritev2's flag for
 // "write at the offset even on an O_APPEND descriptor" (<linux/fs.h>), and
