@@ -45,14 +45,14 @@ inline uint32_t read_aux(const size_t *auxv, size_t (&table)[kAuxSlots])
     return seen;
 }
 
-// The value of the last entry with `key`, or 0 when there is none.
+// The value of the entry with `key`, or 0 when there is none.  The kernel
+// gives each key at most once, so the walk stops at the first match.
 inline size_t aux_lookup(const size_t *auxv, size_t key)
 {
-    size_t v = 0;
     for (; auxv[0]; auxv += 2)
         if (auxv[0] == key)
-            v = auxv[1];
-    return v;
+            return auxv[1];
+    return 0;
 }
 
 enum PhdrType : unsigned { kPtLoad = PT_LOAD, kPtDynamic = PT_DYNAMIC, kPtPhdr = PT_PHDR, kPtTls = PT_TLS };
