@@ -20,8 +20,8 @@ enum AuxKey : unsigned {
     kAtSecure = AT_SECURE, kAtRandom = AT_RANDOM, kAtExecfn = AT_EXECFN,
     kAtSysinfo = AT_SYSINFO, kAtSysinfoEhdr = AT_SYSINFO_EHDR,
 };
-// The table keeps the entries with keys below this: every key above
-// reaches AT_SYSINFO_EHDR, the largest the library reads.
+// The table keeps the entries with keys below this, which covers every key
+// the library reads (the largest is AT_SYSINFO_EHDR).
 constexpr unsigned kAuxSlots = 38;
 static_assert(kAtSysinfoEhdr < kAuxSlots && kAtExecfn < kAuxSlots);
 
