@@ -4,10 +4,9 @@
 #include "alloc/private.h"
 #include "runtime/env.h"
 #include "runtime/strerror.h"
+#include "runtime/kernel/files.h"
+#include "runtime/kernel/memory.h"
 #include "runtime/syscall.h"
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 
 namespace vela {
 namespace {
@@ -70,15 +69,15 @@ const void *map_whole_file(const char *path, size_t *size)
     long fd = sys(__NR_openat, AT_FDCWD, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_LARGEFILE);
     if (is_error(fd))
         return nullptr;
-    struct stat st;
+    KernelStat64 st;
     long r = sys(__NR_fstat64, fd, &st);
     long p = -1;
-    if (!r && st.st_size > 0 && st.st_size < 0x7fffffff)
-        p = sys(__NR_mmap2, 0, (size_t)st.st_size, PROT_READ, MAP_SHARED, fd, 0);
+    if (!r && st.size > 0 && st.size < 0x7fffffff)
+        p = map_memory(nullptr, (size_t)st.size, PROT_READ, MAP_SHARED, (int)fd, 0);
     sys(__NR_close, fd);
     if (p == -1 || is_error(p))
         return nullptr;
-    *size = (size_t)st.st_size;
+    *size = (size_t)st.size;
     return (const void *)p;
 }
 
