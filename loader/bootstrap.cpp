@@ -31,14 +31,6 @@ Dso *no_deps[1];  // the empty dependency list of this library and the vDSO
 // The library's version, shown by the usage text.
 constexpr char kVersion[] = "0.1";
 
-size_t *aux_vector(size_t *sp)
-{
-    size_t *p = sp + sp[0] + 2;
-    while (*p)
-        p++;
-    return p + 1;
-}
-
 size_t page_round_down(size_t x) { return x & -libc.page_size; }
 size_t page_round_up(size_t x) { return (x + libc.page_size - 1) & -libc.page_size; }
 
@@ -89,7 +81,7 @@ void scan_kernel_mapped(Dso *p)
 // against itself alone, so that its own GOT is usable by stage 3.
 [[noreturn]] void loader_stage2(unsigned char *base, size_t *sp)
 {
-    size_t *auxv = aux_vector(sp);
+    size_t *auxv = aux_vector_of(sp);
     ldso.base = base;
     ldso.name = own_name;
     ldso.shortname = own_name;

@@ -25,6 +25,17 @@ enum AuxKey : unsigned {
 constexpr unsigned kAuxSlots = 38;
 static_assert(kAtSysinfoEhdr < kAuxSlots && kAtExecfn < kAuxSlots);
 
+// The auxiliary vector on the initial stack `sp` the kernel hands a
+// process: past argc, the argument vector and the environment, each
+// ending in a null word.
+inline size_t *aux_vector_of(size_t *sp)
+{
+    size_t *p = sp + sp[0] + 2;  // the environment
+    while (*p)
+        p++;
+    return p + 1;
+}
+
 // Copies every entry of the vector at `auxv` whose key is below kAuxSlots
 // into `table` (keys the kernel did not supply read 0; a later duplicate
 // wins) and returns a mask with bit k set for each key k below 32 that
