@@ -17,8 +17,13 @@ exec python3 - "$root" <<'EOF'
 import os, re, sys, tempfile
 
 root = sys.argv[1]
-FOLDERS = ["runtime", "threading", "loader", "alloc", "streams", "timekeeping", "text",
-           "resolver", "accounts", "patterns", "mathlib", "utilities", "sysiface"]
+# The library's source folders, as the Makefile lists them (ppc32 holds
+# assembly and the relocation numbers, not kernel constants).
+makefile = open(os.path.join(root, "Makefile")).read()
+m = re.search(r"^SRCDIRS\s*:=((?:.*\\\n)*.*)$", makefile, re.M)
+FOLDERS = [f for f in m.group(1).replace("\\\n", " ").split() if f != "ppc32"]
+if "runtime" not in FOLDERS or "streams" not in FOLDERS:
+    sys.exit(f"cannot read SRCDIRS from the Makefile: {FOLDERS}")
 EXEMPT = ("runtime/kernel/",)
 
 # Kernel constants the public headers define: the plain names of abi.list.
