@@ -36,6 +36,5 @@ VELA_EXPORT int openat(int dir, const char *path, int flags, ...)
 
 VELA_EXPORT int creat(const char *path, mode_t mode)
 {
-    return (int)finish_syscall(sys_cp(__NR_openat, AT_FDCWD, path,
-                                      O_CREAT | O_WRONLY | O_TRUNC | O_LARGEFILE, mode));
+    return (int)finish_syscall(open_file(AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC, mode));
 }
