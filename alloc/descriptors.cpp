@@ -8,7 +8,7 @@
 // reservations of 2, 4, 8, ... pages that are made writable one page at a
 // time.  Areas are never given back; released descriptors are recycled.
 #include "alloc/heap.h"
-#include "runtime/auxv.h"
+#include "runtime/kernel/auxv.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 
@@ -24,7 +24,7 @@ volatile int lock_word;
 
 long map_anonymous(size_t len)
 {
-    return sys(__NR_mmap2, 0, len, kProtReadWrite, kMapPrivate | kMapAnonymous, -1, 0);
+    return vela::map_anonymous(len, PROT_READ | PROT_WRITE);
 }
 
 namespace {
@@ -35,11 +35,8 @@ constexpr uint64_t kFallbackMultiplier = 0x9E3779B97F4A7C15ull;
 
 VELA_COLD void draw_check_value()
 {
-    const unsigned char *random = nullptr;
-    if (libc.auxv)
-        for (const size_t *a = libc.auxv; a[0]; a += 2)
-            if (a[0] == kAtRandom)
-                random = (const unsigned char *)a[1];
+    const unsigned char *random =
+        libc.auxv ? (const unsigned char *)aux_lookup(libc.auxv, kAtRandom) : nullptr;
     uint64_t v;
     if (random) {
         // The first 8 of the kernel's 16 random bytes are the stack
@@ -75,8 +72,8 @@ VELA_NOINLINE bool begin_area()
             // A guard page below the descriptors, so an overrun from
             // whatever lies below the break cannot reach them.
             if (first)
-                sys(__NR_mmap2, ctx.heap_break, page, kProtNone,
-                    kMapPrivate | kMapAnonymous | kMapFixed, -1, 0);
+                sys(__NR_mmap2, ctx.heap_break, page, PROT_NONE,
+                    MAP_PRIVATE | MAP_ANONYMOUS | MAP_FIXED, -1, 0);
             ctx.heap_break = want;
             ctx.fresh_area = (unsigned char *)(want - page);
             ctx.fresh_area_count = page / kAreaBytes;
@@ -85,7 +82,7 @@ VELA_NOINLINE bool begin_area()
     }
     if (!ctx.fresh_area_count) {
         size_t pages = (size_t)2 << ctx.reservations;
-        long r = sys(__NR_mmap2, 0, pages * page, kProtNone, kMapPrivate | kMapAnonymous, -1, 0);
+        long r = vela::map_anonymous(pages * page, PROT_NONE);
         if (is_error(r)) {
             set_errno((int)-r);
             return false;
@@ -97,7 +94,7 @@ VELA_NOINLINE bool begin_area()
     }
     unsigned char *p = ctx.fresh_area;
     if (!writable && !((uintptr_t)p & (page - 1))) {
-        long r = sys(__NR_mprotect, p, page, kProtReadWrite);
+        long r = sys(__NR_mprotect, p, page, PROT_READ | PROT_WRITE);
         if (r && r != -ENOSYS) {
             set_errno((int)-r);
             return false;

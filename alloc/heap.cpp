@@ -24,6 +24,31 @@ constexpr uint8_t kSmallCounts[9][3] = {
 // Classes 9-47, by class modulo 4.
 constexpr uint8_t kMediumCounts[4] = {28, 24, 20, 32};
 
+// Churn: a group mapped again within kRecentUnmap sequence steps of an
+// unmap of its class counts as a recreation.  At kChurning recreations the
+// count jumps to kChurnHeld, so that the class stays churning for
+// kChurnHeld - kChurning activations after the last one.
+constexpr unsigned kRecentUnmap = 9;
+constexpr uint8_t kChurnHeld = 150;
+// A churning class keeps its last group unless that group is small
+// against the class's use: at most kKeptGroupMax slots and kKeptUsageRatio
+// times fewer than the class uses.
+constexpr size_t kKeptGroupMax = 19;
+constexpr size_t kKeptUsageRatio = 9;
+// Classes below kPairedClasses pair up, even with odd: a new group of an
+// even class counts the usage of the odd one above it, and an even class
+// not used yet may borrow its partner's group (coarse-class substitution),
+// from class kCoarseFirst on, except class kCoarseExcept, while the
+// partner's usage (plus kCoarseEmptyWeight when it has nothing free) stays
+// at most kCoarseUsageMax.
+constexpr int kPairedClasses = 32;
+constexpr int kCoarseFirst = 4;
+constexpr int kCoarseExcept = 6;
+constexpr size_t kCoarseEmptyWeight = 3;
+constexpr size_t kCoarseUsageMax = 12;
+// A slot's framing seed: the low bits of the mapping counter.
+constexpr unsigned kSeedMask = 0xff;
+
 inline bool churn_class(int sc) { return (unsigned)(sc - kChurnFirst) < kChurnClasses; }
 
 inline bool churning(int sc)
@@ -39,8 +64,8 @@ inline void account_recreation(int sc)
         return;
     int i = sc - kChurnFirst;
     unsigned stamp = ctx.unmap_stamp[i];
-    if (stamp && ctx.sequence - stamp <= 9)
-        ctx.churn[i] = ctx.churn[i] < kChurning - 1 ? ctx.churn[i] + 1 : 150;
+    if (stamp && ctx.sequence - stamp <= kRecentUnmap)
+        ctx.churn[i] = ctx.churn[i] < kChurning - 1 ? ctx.churn[i] + 1 : kChurnHeld;
 }
 
 inline void decay_churn(int sc)
@@ -86,7 +111,7 @@ Descriptor *create_group(int sc, size_t n)
         bool nosmall = churning(sc);
         account_recreation(sc);
         step_sequence();
-        if (!(sc & 1) && sc < 32)
+        if (!(sc & 1) && sc < kPairedClasses)
             usage += ctx.usage[sc + 1];
         // Few blocks of the class in use: keep the new mapping short.
         if (4 * (size_t)cnt > usage && !nosmall) {
@@ -132,7 +157,7 @@ Descriptor *create_group(int sc, size_t n)
             return nullptr;
         }
         unsigned char *p = frame_slot(ctx.active[j], idx, kUnit * kClassUnits[j] - kHeaderBytes,
-                                      ctx.mapping_counter & 255);
+                                      ctx.mapping_counter & kSeedMask);
         p[-3] = (unsigned char)((p[-3] & 31) | kNestedCode << 5);
         // Every nested slot starts with a clear check byte, as does the
         // byte past the last one.
@@ -260,7 +285,7 @@ bool may_release(const Descriptor *g)
     // The class keeps being unmapped and remade: keep its last group
     // unless it is small against what the class uses.
     size_t cnt = g->last_idx + 1;
-    return cnt <= 19 && 9 * cnt <= ctx.usage[sc];
+    return cnt <= kKeptGroupMax && kKeptUsageRatio * cnt <= ctx.usage[sc];
 }
 
 Unmap release_group(Descriptor *g)
@@ -365,12 +390,13 @@ VELA_NOINLINE void *allocate_slow(size_t n)
         g = ctx.active[sc];
         // A class not used yet shares the next larger one while that one
         // is lightly used, rather than starting a group of its own.
-        if (!g && sc >= 4 && sc < 32 && sc != 6 && !(sc & 1) && !ctx.usage[sc]) {
+        if (!g && sc >= kCoarseFirst && sc < kPairedClasses && sc != kCoarseExcept && !(sc & 1) &&
+            !ctx.usage[sc]) {
             size_t usage = ctx.usage[sc + 1];
             Descriptor *up = ctx.active[sc + 1];
             if (!up || (!up->avail_mask && !up->freed_mask))
-                usage += 3;
-            if (usage <= 12)
+                usage += kCoarseEmptyWeight;
+            if (usage <= kCoarseUsageMax)
                 sc++;
             g = ctx.active[sc];
         }
@@ -388,7 +414,7 @@ VELA_NOINLINE void *allocate_slow(size_t n)
             g = ctx.active[sc];
         }
     }
-    unsigned seed = ctx.mapping_counter & 255;
+    unsigned seed = ctx.mapping_counter & kSeedMask;
     drop_lock();
     return frame_slot(g, idx, n, seed);
 }
@@ -402,7 +428,7 @@ VELA_NOINLINE void *refill(int sc, size_t n)
     int idx = obtain_slot(sc, n);
     if (idx < 0)
         return nullptr;
-    return frame_slot(ctx.active[sc], idx, n, ctx.mapping_counter & 255);
+    return frame_slot(ctx.active[sc], idx, n, ctx.mapping_counter & kSeedMask);
 }
 
 // A slot of g went free and the group was full, becomes entirely free,
@@ -432,7 +458,7 @@ void *private_malloc(size_t n)
             if (VELA_LIKELY(mask)) {
                 uint32_t first = lowest_bit(mask);
                 g->avail_mask = (int)(mask - first);
-                return frame_slot(g, bit_index(first), n, ctx.mapping_counter & 255);
+                return frame_slot(g, bit_index(first), n, ctx.mapping_counter & kSeedMask);
             }
             return refill(sc, n);
         }

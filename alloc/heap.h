@@ -17,6 +17,7 @@
 
 #include "alloc/private.h"
 #include "runtime/base.h"
+#include "runtime/kernel/memory.h"
 #include "threading/atomic.h"
 #include "threading/descriptor.h"
 #include "threading/lock.h"
@@ -52,11 +53,6 @@ constexpr unsigned char kOffsetMarker = 0xE0;  // start - 3 of a displaced slot
 constexpr size_t kSlotCountCap = 1 << 20;      // cnt * slot size stays below: 16-bit offsets
 constexpr int kChurnFirst = 7, kChurnClasses = 32;  // classes 7..38 keep churn records
 constexpr int kChurning = 100;                 // churn count at which a class keeps a group
-
-// Kernel interface values (mmap, mprotect, mremap) on this target.
-constexpr int kProtNone = 0, kProtReadWrite = 3;
-constexpr int kMapPrivate = 0x02, kMapFixed = 0x10, kMapAnonymous = 0x20;
-constexpr int kMremapMayMove = 1;
 
 // Slot sizes in 16-byte units.  Each row of four grows by about a factor of
 // 1.25 per step and doubles per row, so rounding waste stays near 12%.

@@ -35,7 +35,7 @@ void *private_realloc(void *ptr, size_t n)
         size_t len = (size_t)g->maplen * kBlock;
         long r = (long)(uintptr_t)g->mem;
         if (needed != len)
-            r = sys(__NR_mremap, g->mem, len, needed, kMremapMayMove);
+            r = sys(__NR_mremap, g->mem, len, needed, MREMAP_MAYMOVE);
         if (!is_error(r)) {
             g->mem = (Group *)r;
             g->maplen = needed / kBlock;

@@ -4,6 +4,7 @@
 
 #include "loader/dso.h"
 #include "runtime/start.h"
+#include "runtime/kernel/files.h"
 #include "runtime/syscall.h"
 #include "alloc/private.h"
 #include "runtime/strerror.h"
@@ -27,19 +28,8 @@ char own_name[] = "libc.so";
 char vdso_name[] = "";
 char vdso_shortname[] = "linux-gate.so.1";
 Dso *no_deps[1];  // the empty dependency list of this library and the vDSO
-// Built at configuration time; shown by the usage text.
-#ifndef VELA_VERSION
-#define VELA_VERSION "0.1"
-#endif
-constexpr char kVersion[] = VELA_VERSION;
-
-size_t *aux_vector(size_t *sp)
-{
-    size_t *p = sp + sp[0] + 2;
-    while (*p)
-        p++;
-    return p + 1;
-}
+// The library's version, shown by the usage text.
+constexpr char kVersion[] = "0.1";
 
 size_t page_round_down(size_t x) { return x & -libc.page_size; }
 size_t page_round_up(size_t x) { return (x + libc.page_size - 1) & -libc.page_size; }
@@ -91,7 +81,7 @@ void scan_kernel_mapped(Dso *p)
 // against itself alone, so that its own GOT is usable by stage 3.
 [[noreturn]] void loader_stage2(unsigned char *base, size_t *sp)
 {
-    size_t *auxv = aux_vector(sp);
+    size_t *auxv = aux_vector_of(sp);
     ldso.base = base;
     ldso.name = own_name;
     ldso.shortname = own_name;
@@ -99,7 +89,7 @@ void scan_kernel_mapped(Dso *p)
     ldso.phdr = (const ProgramHeader *)(base + eh->e_phoff);
     ldso.phnum = eh->e_phnum;
     ldso.phentsize = eh->e_phentsize;
-    libc.page_size = aux_value(auxv, kAtPagesz);
+    libc.page_size = aux_lookup(auxv, kAtPagesz);
     scan_kernel_mapped(&ldso);
     ldso.tls = {};  // this library has no TLS of its own
     decode_dynamic(&ldso);
@@ -122,7 +112,7 @@ using namespace vela;
 // descriptor work while the loader runs.
 VELA_EXPORT [[noreturn]] void __dls2b(size_t *sp, size_t *auxv)
 {
-    ld.hwcap = aux_value(auxv, kAtHwcap);
+    ld.hwcap = aux_lookup(auxv, kAtHwcap);
     libc.auxv = auxv;
     libc.tls_area_size = kBuiltinTlsSize;
     libc.tls_max_align = 4;
@@ -284,30 +274,19 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
     int argc = (int)sp[0];
     char **argv = (char **)(sp + 1);
     __environ = argv + argc + 1;
-    // One pass: keys below 32 into a table, the two larger ones the loader
-    // uses, and which of the four ids the kernel supplied.
-    size_t aux[32];
-    for (unsigned i = 0; i < 32; i++)
-        aux[i] = 0;
-    size_t vdso_image = 0;
-    unsigned ids_seen = 0;
-    for (size_t *a = auxv; a[0]; a += 2) {
-        size_t key = a[0];
-        if (key < 32) {
-            aux[key] = a[1];
-            if (key - kAtUid < 4)
-                ids_seen |= 1u << (key - kAtUid);
-        } else if (key == kAtSysinfo) {
-            system_entry = self()->sysinfo = a[1];
-        } else if (key == kAtSysinfoEhdr) {
-            vdso_image = a[1];
-        }
-    }
+    // One pass over the vector; the mask tells which of the four ids the
+    // kernel supplied.
+    size_t aux[kAuxSlots];
+    uint32_t seen = read_aux(auxv, aux);
+    if (aux[kAtSysinfo])
+        system_entry = self()->sysinfo = aux[kAtSysinfo];
+    size_t vdso_image = aux[kAtSysinfoEhdr];
     libc.page_size = aux[kAtPagesz];
 
     // Secure mode unless the kernel says plainly that the ids agree and
     // nothing else raised the privileges.
-    bool ids_known = ids_seen == 0xf;
+    constexpr uint32_t kIds = 1u << kAtUid | 1u << kAtEuid | 1u << kAtGid | 1u << kAtEgid;
+    bool ids_known = (seen & kIds) == kIds;
     if (ids_known && aux[kAtUid] == aux[kAtEuid] && aux[kAtGid] == aux[kAtEgid]) {
         libc.secure = aux[kAtSecure] != 0;
     } else {
@@ -368,7 +347,7 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
         sp = (size_t *)(argv + i - 1);
         argc -= i;
         argv += i;
-        long fd = sys(__NR_open, path, 0 /* O_RDONLY */ | 0x80000 /* O_CLOEXEC */);
+        long fd = sys(__NR_open, path, O_RDONLY | O_CLOEXEC);
         if (is_error(fd)) {
             print_to(2, "%s: cannot load %s: %s\n", loader, path, error_text((int)-fd));
             leave(1);

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "runtime/base.h"
-#include "runtime/auxv.h"
+#include "runtime/kernel/auxv.h"
 #include "threading/descriptor.h"
 #include "alloc/private.h"
 #include <elf.h>
@@ -179,15 +179,6 @@ bool tables_sound(Dso *p);
 void unmap_module(Dso *p);
 void donate_unused(const Dso *p);
 void append_module(Dso *p);
-
-// The first auxiliary-vector value for `key`, or 0.
-inline size_t aux_value(const size_t *auxv, size_t key)
-{
-    for (; auxv[0]; auxv += 2)
-        if (auxv[0] == key)
-            return auxv[1];
-    return 0;
-}
 
 // Reporting (report.cpp): formats with %s %.*s %d %u %zu %p %m %%.
 size_t format_message(char *buf, size_t size, const char *fmt, __builtin_va_list ap);

@@ -4,6 +4,8 @@
 // breadth-first loading of dependencies.
 
 #include "loader/dso.h"
+#include "runtime/kernel/files.h"
+#include "runtime/kernel/memory.h"
 #include "runtime/syscall.h"
 #include "alloc/private.h"
 #include <errno.h>
@@ -18,39 +20,17 @@ constexpr size_t kElfHeaderSize = 52;
 constexpr size_t kPathBuffer = 512;
 constexpr size_t kMaxNameLength = 255;
 constexpr size_t kMaxOriginTokens = 524287;
-constexpr int kOpenFlags = 0 /* O_RDONLY */ | 0x80000 /* O_CLOEXEC */;
-constexpr int kProtRead = 1, kProtWrite = 2, kProtExec = 4;
-constexpr int kMapPrivate = 2, kMapFixed = 0x10, kMapAnonymous = 0x20;
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC;
 constexpr char kDefaultPath[] = "/lib:/usr/local/lib:/usr/lib";
 // The words that, as "lib" WORD ".", name this library itself.
 constexpr char kReservedNames[] = "c.pthread.rt.m.dl.util.xnet.";
 
-// The file the last map_file call read (for bounds checks of its tables).
-struct Stat64 {
-    uint64_t dev;
-    uint64_t ino;
-    unsigned mode, nlink, uid, gid;
-    uint64_t rdev;
-    unsigned short pad2;
-    long long size;
-    int blksize;
-    long long blocks;
-    int atime, atime_nsec, mtime, mtime_nsec, ctime, ctime_nsec;
-    unsigned unused4, unused5;
-};
-static_assert(sizeof(Stat64) == 104 && offsetof(Stat64, size) == 48);
-
 size_t page() { return libc.page_size; }
-
-long mmap_pages(void *addr, size_t len, int prot, int flags, int fd, size_t off)
-{
-    return sys(__NR_mmap2, addr, len, prot, flags, fd, off >> 12);
-}
 
 int prot_of(unsigned flags)
 {
-    return (flags & PF_R ? kProtRead : 0) | (flags & PF_W ? kProtWrite : 0) |
-           (flags & PF_X ? kProtExec : 0);
+    return (flags & PF_R ? PROT_READ : 0) | (flags & PF_W ? PROT_WRITE : 0) |
+           (flags & PF_X ? PROT_EXEC : 0);
 }
 
 // Index (0..) of the reserved word `name` denotes, or -1.
@@ -215,7 +195,7 @@ const char *system_search_path()
             ld.system_path = kDefaultPath;
         return ld.system_path;
     }
-    Stat64 st;
+    KernelStat64 st;
     size_t size = is_error(sys(__NR_fstat64, fd, &st)) ? 0 : (size_t)st.size;
     char *text = (char *)private_malloc(size + 1);
     if (text) {
@@ -328,6 +308,7 @@ bool tables_sound(Dso *p)
 
 namespace {
 
+// The file the last map_file call read (for bounds checks of its tables).
 uint64_t mapped_file_size = ~0ull;
 
 } // namespace
@@ -509,7 +490,7 @@ unsigned char *map_file(int fd, Dso *p)
     lo_off &= -page();
     hi = (hi + page() - 1) & -page();
     size_t map_len = hi - lo + lo_off;
-    long r = mmap_pages((void *)(eh->e_type == ET_DYN ? 0 : lo), map_len, lo_prot, kMapPrivate,
+    long r = map_memory((void *)(eh->e_type == ET_DYN ? 0 : lo), map_len, lo_prot, MAP_PRIVATE,
                         fd, lo_off);
     if (is_error(r)) {
         private_free(allocated);
@@ -548,7 +529,7 @@ unsigned char *map_file(int fd, Dso *p)
         // Only the pages the file backs are mapped from it: a page past the
         // end of the file would fault when touched.
         if (first != lo && file_end > first) {
-            long m = mmap_pages(base + first, file_end - first, prot, kMapPrivate | kMapFixed, fd,
+            long m = map_memory(base + first, file_end - first, prot, MAP_PRIVATE | MAP_FIXED, fd,
                                 ph->offset & -page());
             if (is_error(m))
                 return fail((int)-m);
@@ -558,8 +539,8 @@ unsigned char *map_file(int fd, Dso *p)
             unsigned char *page_end = (unsigned char *)(((uintptr_t)brk + page() - 1) & -page());
             zero_range(brk, page_end);
             if (page_end < base + end) {
-                long m = mmap_pages(page_end, base + end - page_end, prot,
-                                    kMapPrivate | kMapFixed | kMapAnonymous, -1, 0);
+                long m = map_memory(page_end, base + end - page_end, prot,
+                                    MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0);
                 if (is_error(m))
                     return fail((int)-m);
             }
@@ -574,7 +555,7 @@ unsigned char *map_file(int fd, Dso *p)
         if (!d[0])
             break;
         if (d[0] == DT_TEXTREL) {
-            long m = sys(__NR_mprotect, map, map_len, kProtRead | kProtWrite | kProtExec);
+            long m = sys(__NR_mprotect, map, map_len, PROT_READ | PROT_WRITE | PROT_EXEC);
             if (is_error(m) && m != -ENOSYS)
                 return fail((int)-m);
         }
@@ -646,7 +627,7 @@ Dso *load_library(const char *name, Dso *needed_by)
         }
         fd = r;
     }
-    Stat64 st;
+    KernelStat64 st;
     long r = sys(__NR_fstat64, fd, &st);
     if (is_error(r)) {
         sys(__NR_close, fd);

@@ -5,6 +5,7 @@
 #include "loader/dso.h"
 #include "ppc32/reloc.h"
 #include "loader/relr.h"
+#include "runtime/kernel/memory.h"
 #include "runtime/syscall.h"
 #include "alloc/private.h"
 #include <errno.h>
@@ -218,7 +219,7 @@ void relocate_all(Dso *m)
             process_relr(p->base, (const size_t *)(p->base + dyn[DT_RELR]), dyn[DT_RELRSZ]);
         if (p->relro_start != p->relro_end && !(ld.head == &ldso && !ldso.next)) {
             long r = sys(__NR_mprotect, p->base + p->relro_start, p->relro_end - p->relro_start,
-                         1 /* PROT_READ */);
+                         PROT_READ);
             if (is_error(r) && r != -ENOSYS) {
                 errno = (int)-r;
                 report("Error relocating %s: RELRO protection failed: %m", p->name);

@@ -19,17 +19,8 @@ using namespace vela;
 extern "C" __attribute__((visibility("hidden"), noreturn, used)) void dlstart_c(size_t *sp,
                                                                                 size_t *dynv)
 {
-    size_t argc = sp[0];
-    size_t *p = sp + argc + 2;  // environment
-    while (*p)
-        p++;
-    size_t *auxv = p + 1;
-    size_t aux[32];
-    for (unsigned i = 0; i < 32; i++)
-        aux[i] = 0;
-    for (size_t *a = auxv; a[0]; a += 2)
-        if (a[0] < 32)
-            aux[a[0]] = a[1];
+    size_t aux[kAuxSlots];
+    read_aux(aux_vector_of(sp), aux);
     size_t dyn[kDynSlots];
     for (unsigned i = 0; i < kDynSlots; i++)
         dyn[i] = 0;

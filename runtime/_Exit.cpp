@@ -1,9 +1,4 @@
-#include "runtime/syscall.h"
+#include "runtime/kernel/process.h"
 
-VELA_EXPORT [[noreturn]] void _Exit(int status)
-{
-    vela::sys(__NR_exit_group, status);
-    for (;;)
-        vela::sys(__NR_exit, status);
-}
+VELA_EXPORT [[noreturn]] void _Exit(int status) { vela::exit_process(status); }
 VELA_ALIAS(_Exit, _exit);

@@ -1,10 +1,8 @@
 #include "runtime/abort.h"
-#include "runtime/syscall.h"
+#include "runtime/kernel/process.h"
+#include "runtime/signal.h"
 #include "threading/descriptor.h"
 #include "threading/lock.h"
-
-extern "C" int raise(int);
-extern "C" [[noreturn]] void _Exit(int);
 
 namespace vela {
 volatile int abort_lock;
@@ -17,25 +15,20 @@ using namespace vela;
 // streams are not flushed: the program's state is not to be trusted.
 VELA_EXPORT [[noreturn]] void abort()
 {
-    constexpr int kSigAbrt = 6, kSigKill = 9;
-    constexpr int kSigBlock = 0, kSigUnblock = 1;
-    raise(kSigAbrt);
+    raise_signal(SIGABRT);
 
-    unsigned long all[2] = {~0ul, ~0ul};
-    sys(__NR_rt_sigprocmask, kSigBlock, all, 0, sizeof all);
+    set_signal_mask(SIG_BLOCK, &kAllSignals, nullptr);
     lock(&abort_lock);
-    struct {
-        void (*handler)(int);
-        unsigned long flags;
-        void (*restorer)();
-        unsigned long mask[2];
-    } dfl = {};
-    sys(__NR_rt_sigaction, kSigAbrt, &dfl, 0, sizeof dfl.mask);
-    sys(__NR_tkill, self()->tid, kSigAbrt);
-    unsigned long abrt[2] = {1ul << (kSigAbrt - 1), 0};
-    sys(__NR_rt_sigprocmask, kSigUnblock, abrt, 0, sizeof abrt);
+    const KernelSigaction dfl = {};  // SIG_DFL, no flags, empty mask
+    set_signal_action(SIGABRT, &dfl, nullptr);
+    sys(__NR_tkill, self()->tid, SIGABRT);
+    const KernelSigset abrt = signal_set_of(SIGABRT);
+    set_signal_mask(SIG_UNBLOCK, &abrt, nullptr);
 
-    *(volatile int *)0 = 0;
-    raise(kSigKill);
-    _Exit(127);
+    // Still alive: something kept SIGABRT from ending the process.  The
+    // invalid access must stay visible to the compiler as a store that
+    // may return, or it deletes the two resorts after it.
+    invalid_access();
+    raise_signal(SIGKILL);
+    exit_process(127);
 }

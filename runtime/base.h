@@ -36,12 +36,19 @@ namespace vela __attribute__((visibility("hidden"))) {
 // The null address goes through an empty asm so the compiler cannot see
 // the store is to null: a visible null store is undefined behaviour, and
 // gcc then treats every path to crash() as unreachable and deletes the
-// checks that lead to it.
-[[noreturn]] inline void crash()
+// checks that lead to it.  invalid_access() is the store alone, for a
+// caller with a fallback of its own after it (abort): the compiler must
+// assume it returns.
+inline void invalid_access()
 {
     volatile int *zero = nullptr;
     __asm__ __volatile__("" : "+r"(zero));
     *zero = 0;
+}
+
+[[noreturn]] inline void crash()
+{
+    invalid_access();
     __builtin_trap();
 }
 

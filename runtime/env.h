@@ -17,15 +17,15 @@ inline size_t env_name_length(const char *s)
     return n;
 }
 
-// Inserts "name=value" (whose name has length `l`), replacing an entry of
-// the same name.  `owned` says setenv made the string.  -1 when memory is
-// short: the environment is then unchanged and an owned string is freed.
 // The value of `name`, or null (also for an empty name or one with '=').
 char *env_lookup(const char *name);
 
 // Removes every entry named `name`: 0, or -1 with EINVAL for a bad name.
 int env_remove(const char *name);
 
+// Inserts "name=value" (whose name has length `l`), replacing an entry of
+// the same name.  `owned` says setenv made the string.  -1 when memory is
+// short: the environment is then unchanged and an owned string is freed.
 int env_insert(char *s, size_t l, bool owned);
 
 // Forgets library-made string `s` (freeing it) and records `t` as

@@ -1,7 +1,9 @@
 // From the program's entry code to main.
 
 #include "runtime/start.h"
-#include "runtime/auxv.h"
+#include "runtime/kernel/auxv.h"
+#include "runtime/kernel/files.h"
+#include "runtime/kernel/memory.h"
 #include "runtime/syscall.h"
 #include "threading/descriptor.h"
 
@@ -69,8 +71,7 @@ void start_static_thread(const size_t *aux)
     finish_tls_layout(end);
     void *mem = builtin_tls;
     if (libc.tls_area_size > kBuiltinTlsSize || libc.tls_max_align > 4) {
-        long r = sys(__NR_mmap2, 0, libc.tls_area_size, 3 /* read, write */,
-                     0x22 /* private, anonymous */, -1, 0);
+        long r = map_anonymous(libc.tls_area_size, PROT_READ | PROT_WRITE);
         if (is_error(r))
             crash();
         mem = (void *)r;
@@ -86,12 +87,11 @@ void start_static_thread(const size_t *aux)
 // means for its standard streams.
 void secure_standard_descriptors()
 {
-    struct { int fd; short events, revents; } p[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
-    if (is_error(sys(__NR_poll, p, 3, 0)))
+    struct pollfd p[3] = {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}};
+    if (is_error(sys(__NR_poll, p, sizeof p / sizeof *p, 0)))
         crash();
     for (auto &e : p)
-        if ((e.revents & 0x20 /* POLLNVAL */) &&
-            is_error(sys(__NR_open, "/dev/null", 2 /* O_RDWR */ | 0x10000 /* O_LARGEFILE */)))
+        if ((e.revents & POLLNVAL) && is_error(sys(__NR_open, "/dev/null", O_RDWR | O_LARGEFILE)))
             crash();
 }
 
@@ -154,10 +154,8 @@ VELA_EXPORT [[noreturn]] void __libc_start_main(int (*main)(int, char **, char *
         envp++;
     size_t *auxv = (size_t *)(envp + 1);
     libc.auxv = auxv;
-    size_t aux[kAuxSlots] = {};
-    for (size_t *a = auxv; a[0]; a += 2)
-        if (a[0] < kAuxSlots)
-            aux[a[0]] = a[1];
+    size_t aux[kAuxSlots];
+    read_aux(auxv, aux);
     if (aux[kAtSysinfo])
         system_entry = aux[kAtSysinfo];
     libc.page_size = aux[kAtPagesz];

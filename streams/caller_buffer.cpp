@@ -4,19 +4,18 @@
 // and the closer below close the descriptor only), never listed and never
 // locked.
 #include "streams/file.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 
 namespace vela {
 
 File *open_caller_buffer(const char *path, File *f, unsigned char *array, size_t len)
 {
     __builtin_memset(f, 0, sizeof *f);
-    long fd = sys_open(path, kO_RDONLY | kO_CLOEXEC, 0);
+    long fd = open_file(AT_FDCWD, path, O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0) {
         set_errno((int)-fd);
         return nullptr;
     }
-    sys(__NR_fcntl64, fd, kF_SETFD, kFD_CLOEXEC);
     f->fd = (int)fd;
     f->flags = kNoWrite | kPermanent;
     f->buf = array + kUngetReserve;

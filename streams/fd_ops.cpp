@@ -1,16 +1,10 @@
 // The operations of descriptor streams.
 #include "streams/file.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 #include "runtime/start.h"
 #include <errno.h>
 
 namespace vela {
-namespace {
-struct IoVec {
-    const unsigned char *base;
-    size_t len;
-};
-} // namespace
 
 // One readv fills the caller's request and refills the stream buffer.  On
 // a buffered stream a request that fits in the buffer is read one byte
@@ -24,7 +18,7 @@ size_t fd_read(File *f, unsigned char *buf, size_t len)
 {
     size_t direct = len - (f->buf_size != 0 && len <= f->buf_size);
     IoVec iov[2] = {{buf, direct}, {f->buf, f->buf_size}};
-    long cnt = iov[0].len ? sys(__NR_readv, f->fd, iov, 2)
+    long cnt = iov[0].len ? sys(__NR_readv, f->fd, iov, sizeof iov / sizeof *iov)
                           : sys(__NR_read, f->fd, f->buf, f->buf_size);
     if (cnt <= 0) {
         if (cnt < 0) {

@@ -1,6 +1,6 @@
 // fdopen: a buffered stream on an open descriptor.
 #include "streams/creation.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 #include <errno.h>
 #include <stdlib.h>
 
@@ -27,11 +27,11 @@ File *fdopen_internal(int fd, const char *mode)
     __builtin_memset(f, 0, sizeof *f);
     f->flags = mode_stream_flags(mode);
     if (mode_has(mode, 'e'))
-        sys(__NR_fcntl64, fd, kF_SETFD, kFD_CLOEXEC);
+        sys(__NR_fcntl64, fd, F_SETFD, FD_CLOEXEC);
     if (*mode == 'a') {
-        long fl = sys(__NR_fcntl64, fd, kF_GETFL);
-        if (fl >= 0 && !(fl & kO_APPEND))
-            sys(__NR_fcntl64, fd, kF_SETFL, fl | kO_APPEND);
+        long fl = sys(__NR_fcntl64, fd, F_GETFL);
+        if (fl >= 0 && !(fl & O_APPEND))
+            sys(__NR_fcntl64, fd, F_SETFL, fl | O_APPEND);
         f->flags |= kAppend;
     }
     f->fd = fd;

@@ -146,7 +146,7 @@ int to_read(File *f);
 // 0, or EOF when writing is not allowed (error flag set).
 int to_write(File *f);
 // __overflow: stores c or writes the pending bytes plus c; c or EOF.
-int overflow(File *f, int c);
+int put_overflow(File *f, int c);
 // __uflow: switches to reading and reads one byte; the byte or EOF.
 int uflow(File *f);
 
@@ -160,7 +160,7 @@ inline int putc_unlocked_inline(int c, File *f)
     unsigned char b = (unsigned char)c;
     if ((int)b != f->lbf && f->wpos != f->wend)
         return *f->wpos++ = b;
-    return overflow(f, b);
+    return put_overflow(f, b);
 }
 
 // The block writer (the core of fwrite, used by fputs and printf): writes

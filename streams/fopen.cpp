@@ -1,23 +1,23 @@
 // fopen.
 #include "streams/creation.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 #include <errno.h>
 
 namespace vela {
 
 int mode_open_flags(const char *mode)
 {
-    int flags = mode_has(mode, '+') ? kO_RDWR : *mode == 'r' ? kO_RDONLY : kO_WRONLY;
+    int flags = mode_has(mode, '+') ? O_RDWR : *mode == 'r' ? O_RDONLY : O_WRONLY;
     if (mode_has(mode, 'x'))
-        flags |= kO_EXCL;
+        flags |= O_EXCL;
     if (mode_has(mode, 'e'))
-        flags |= kO_CLOEXEC;
+        flags |= O_CLOEXEC;
     if (*mode != 'r')
-        flags |= kO_CREAT;
+        flags |= O_CREAT;
     if (*mode == 'w')
-        flags |= kO_TRUNC;
+        flags |= O_TRUNC;
     if (*mode == 'a')
-        flags |= kO_APPEND;
+        flags |= O_APPEND;
     return flags;
 }
 
@@ -28,14 +28,11 @@ File *fopen_internal(const char *path, const char *mode)
         return nullptr;
     }
     int flags = mode_open_flags(mode);
-    long fd = sys_open(path, flags, 0666);
+    long fd = open_file(AT_FDCWD, path, flags, 0666);
     if (fd < 0) {
         set_errno((int)-fd);
         return nullptr;
     }
-    // For kernels that ignore O_CLOEXEC.
-    if (flags & kO_CLOEXEC)
-        sys(__NR_fcntl64, fd, kF_SETFD, kFD_CLOEXEC);
     File *f = fdopen_internal((int)fd, mode);
     if (!f)
         sys(__NR_close, fd);

@@ -3,7 +3,7 @@
 // is opened and duplicated onto the stream's own descriptor, so
 // freopen(path, mode, stdout) keeps descriptor 1.
 #include "streams/creation.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 
@@ -20,8 +20,8 @@ VELA_EXPORT FILE *freopen(const char *path, const char *mode, FILE *f)
     }
     if (!path) {
         if (mode_has(mode, 'e'))
-            sys(__NR_fcntl64, f->fd, kF_SETFD, kFD_CLOEXEC);
-        long r = sys(__NR_fcntl64, f->fd, kF_SETFL, flags & ~(kO_CREAT | kO_EXCL | kO_CLOEXEC));
+            sys(__NR_fcntl64, f->fd, F_SETFD, FD_CLOEXEC);
+        long r = sys(__NR_fcntl64, f->fd, F_SETFL, flags & ~(O_CREAT | O_EXCL | O_CLOEXEC));
         if (r < 0) {
             set_errno((int)-r);
             goto fail;
@@ -34,7 +34,7 @@ VELA_EXPORT FILE *freopen(const char *path, const char *mode, FILE *f)
             n->fd = -1;
         } else {
             long r;
-            while ((r = sys(__NR_dup3, n->fd, f->fd, flags & kO_CLOEXEC)) == -EBUSY) {
+            while ((r = sys(__NR_dup3, n->fd, f->fd, flags & O_CLOEXEC)) == -EBUSY) {
             }
             if (r < 0) {
                 set_errno((int)-r);

@@ -6,7 +6,7 @@ namespace vela {
 // Called with a full (or not yet set up) write buffer, or for the
 // line-buffering character: stores c when there is room and it does not
 // end a line, else writes the pending bytes together with c.
-int overflow(File *f, int ch)
+int put_overflow(File *f, int ch)
 {
     unsigned char c = (unsigned char)ch;
     if (!f->wend && to_write(f))
@@ -26,5 +26,5 @@ int uflow(File *f)
 
 } // namespace vela
 
-VELA_EXPORT int __overflow(FILE *f, int c) { return vela::overflow(f, c); }
+VELA_EXPORT int __overflow(FILE *f, int c) { return vela::put_overflow(f, c); }
 VELA_EXPORT int __uflow(FILE *f) { return vela::uflow(f); }

@@ -8,7 +8,8 @@
 // list stays locked from that scan until the child exists, so a pipe
 // stream made concurrently is either closed in the child or not yet there.
 #include "streams/creation.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
+#include "runtime/kernel/signal.h"
 #include <errno.h>
 
 extern "C" char **__environ;
@@ -16,7 +17,6 @@ extern "C" char **__environ;
 namespace vela {
 namespace {
 
-constexpr int kSigchld = 17;
 constexpr int kExitNotRun = 127;
 
 [[noreturn]] void run_child(const char *cmd, int end, int target, File *list)
@@ -25,7 +25,7 @@ constexpr int kExitNotRun = 127;
         if (f->pipe_pid && f->fd >= 0)
             sys(__NR_close, f->fd);
     if (end == target)
-        sys(__NR_fcntl64, end, kF_SETFD, 0);
+        sys(__NR_fcntl64, end, F_SETFD, 0);
     else if (sys(__NR_dup2, end, target) < 0)
         goto out;
     {
@@ -49,7 +49,7 @@ VELA_EXPORT FILE *popen(const char *cmd, const char *mode)
         return nullptr;
     }
     int p[2];
-    long r = sys(__NR_pipe2, p, kO_CLOEXEC);
+    long r = sys(__NR_pipe2, p, O_CLOEXEC);
     if (r < 0) {
         set_errno((int)-r);
         return nullptr;
@@ -64,7 +64,7 @@ VELA_EXPORT FILE *popen(const char *cmd, const char *mode)
         return nullptr;
     }
     File **head = open_list_lock();
-    long pid = sys(__NR_clone, kSigchld, 0, 0, 0, 0);
+    long pid = sys(__NR_clone, SIGCHLD, 0, 0, 0, 0);
     if (pid == 0)
         run_child(cmd, p[theirs], mine ? 0 : 1, *head);
     if (pid < 0) {
@@ -76,7 +76,7 @@ VELA_EXPORT FILE *popen(const char *cmd, const char *mode)
     }
     f->pipe_pid = (int)pid;
     if (!mode_has(mode, 'e'))
-        sys(__NR_fcntl64, p[mine], kF_SETFD, 0);
+        sys(__NR_fcntl64, p[mine], F_SETFD, 0);
     sys(__NR_close, p[theirs]);
     open_list_unlock();
     return f;

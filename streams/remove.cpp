@@ -1,5 +1,5 @@
 // remove: a file, or failing that with EISDIR, an empty directory.
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 #include <errno.h>
 
 using namespace vela;

@@ -4,7 +4,7 @@
 // first line always goes out at its newline.  setvbuf before any output
 // suppresses the probe.
 #include "streams/file.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 
 namespace vela {
 namespace {

@@ -3,17 +3,16 @@
 // pick 'A'..'P', the fifth moves it to lower case ('a' - 'A' = 32 = 16 * 2).
 #include "streams/creation.h"
 #include "threading/descriptor.h"
-#include "threading/lock.h"
+#include "timekeeping/clock.h"
 
 namespace vela {
 
-constexpr int kClockRealtime = 0;
 constexpr unsigned kTidSpread = 65537;
 
 void random_name(char *six)
 {
     Time64 ts = {};
-    clock_read(kClockRealtime, &ts);
+    clock_read(CLOCK_REALTIME, &ts);
     unsigned r = (unsigned)ts.sec + (unsigned)ts.nsec + (unsigned)self()->tid * kTidSpread;
     for (int i = 0; i < 6; i++, r >>= 5)
         six[i] = (char)('A' + (r & 15) + (r & 16) * 2);

@@ -1,6 +1,6 @@
 // tmpfile: an anonymous file, unlinked as soon as it is created.
 #include "streams/creation.h"
-#include "streams/kernel_abi.h"
+#include "runtime/kernel/files.h"
 
 namespace vela {
 constexpr int kAttempts = 100;
@@ -14,7 +14,7 @@ VELA_EXPORT FILE *tmpfile()
     long fd = 0;
     for (int i = 0; i < kAttempts; i++) {
         random_name(name + sizeof name - 7);
-        fd = sys_open(name, kO_RDWR | kO_CREAT | kO_EXCL, 0600);
+        fd = open_file(AT_FDCWD, name, O_RDWR | O_CREAT | O_EXCL, 0600);
         if (fd < 0)
             continue;
         sys(__NR_unlink, name);

@@ -1,3 +1,4 @@
+#include "runtime/kernel/files.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 #include <fcntl.h>
@@ -5,13 +6,6 @@
 
 using namespace vela;
 
-namespace {
-struct OwnerEx {
-    int type;
-    int pid;
-};
-constexpr int kOwnerProcessGroup = 2;   // F_OWNER_PGRP
-} // namespace
 
 // The third argument is a pointer for the lock and owner records and an
 // integer otherwise; both fit one word, so it is read as a long.
@@ -29,13 +23,13 @@ VELA_EXPORT int fcntl(int fd, int cmd, ...)
         return (int)finish_syscall(sys_cp(__NR_fcntl64, fd, cmd, arg));
     case F_GETOWN: {
         // A process group owner comes back negated.
-        OwnerEx ex;
+        struct f_owner_ex ex;
         long r = sys(__NR_fcntl64, fd, F_GETOWN_EX, &ex);
         if (r == -EINVAL)
             return (int)sys(__NR_fcntl64, fd, F_GETOWN);
         if (r)
             return (int)finish_syscall(r);
-        return ex.type == kOwnerProcessGroup ? -ex.pid : ex.pid;
+        return ex.type == F_OWNER_PGRP ? -ex.pid : ex.pid;
     }
     case F_DUPFD_CLOEXEC: {
         long r = sys(__NR_fcntl64, fd, F_DUPFD_CLOEXEC, arg);

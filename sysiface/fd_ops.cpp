@@ -1,5 +1,6 @@
 // Descriptor management: close, dup, lseek.
 #include "runtime/start.h"
+#include "runtime/kernel/files.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 
@@ -33,19 +34,18 @@ VELA_EXPORT int dup2(int old, int fd)
 
 VELA_EXPORT int dup3(int old, int fd, int flags)
 {
-    constexpr int kCloexec = 02000000;
     if (old == fd)
         return (int)set_errno(EINVAL);
     long r;
     while ((r = sys(__NR_dup3, old, fd, flags)) == -EBUSY) {
     }
     if (r == -ENOSYS) {
-        if (flags & ~kCloexec)
+        if (flags & ~O_CLOEXEC)
             return (int)set_errno(EINVAL);
         while ((r = sys(__NR_dup2, old, fd)) == -EBUSY) {
         }
-        if (r >= 0 && (flags & kCloexec))
-            sys(__NR_fcntl64, fd, 2 /* F_SETFD */, 1 /* FD_CLOEXEC */);
+        if (r >= 0 && (flags & O_CLOEXEC))
+            sys(__NR_fcntl64, fd, F_SETFD, FD_CLOEXEC);
     }
     return (int)finish_syscall(r);
 }

@@ -1,4 +1,4 @@
-#include "runtime/syscall.h"
+#include "runtime/kernel/files.h"
 #include <errno.h>
 #include <stdarg.h>
 #include <sys/ioctl.h>
@@ -17,8 +17,7 @@ VELA_EXPORT int ioctl(int fd, unsigned long req, ...)
 
 VELA_EXPORT int isatty(int fd)
 {
-    struct winsize ws;
-    long r = sys(__NR_ioctl, fd, TIOCGWINSZ, &ws);
+    long r = terminal_probe(fd);
     if (!r)
         return 1;
     if (r != -EBADF)

@@ -1,22 +1,17 @@
-#include "runtime/syscall.h"
-#include <fcntl.h>
+#include "runtime/kernel/files.h"
 #include <stdarg.h>
 
 using namespace vela;
 
 namespace {
 
-// The mode argument exists only when the file may be created.  Kernels
-// older than O_CLOEXEC ignore the flag, so it is also set afterwards.
+// The mode argument exists only when the file may be created.
 long do_openat(int dir, const char *path, int flags, va_list ap)
 {
     mode_t mode = 0;
     if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE)
         mode = va_arg(ap, mode_t);
-    long fd = sys_cp(__NR_openat, dir, path, flags | O_LARGEFILE, mode);
-    if (fd >= 0 && (flags & O_CLOEXEC))
-        sys(__NR_fcntl64, fd, F_SETFD, FD_CLOEXEC);
-    return finish_syscall(fd);
+    return finish_syscall(open_file(dir, path, flags, mode));
 }
 
 } // namespace
@@ -41,6 +36,5 @@ VELA_EXPORT int openat(int dir, const char *path, int flags, ...)
 
 VELA_EXPORT int creat(const char *path, mode_t mode)
 {
-    return (int)finish_syscall(sys_cp(__NR_openat, AT_FDCWD, path,
-                                      O_CREAT | O_WRONLY | O_TRUNC | O_LARGEFILE, mode));
+    return (int)finish_syscall(open_file(AT_FDCWD, path, O_CREAT | O_WRONLY | O_TRUNC, mode));
 }

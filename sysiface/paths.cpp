@@ -1,6 +1,7 @@
 // Path-name calls: links, directories, permissions and ownership.  Each
 // passes its arguments to the kernel call of the same family; the plain
 // forms are the *at forms relative to the working directory.
+#include "runtime/kernel/files.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 #include <fcntl.h>
@@ -12,8 +13,6 @@ using namespace vela;
 
 namespace {
 int done(long r) { return (int)finish_syscall(r); }
-// Newer than the kernel headers the numbers were generated from.
-constexpr long kNrFchmodat2 = 452;
 } // namespace
 
 VELA_EXPORT int access(const char *p, int mode) { return done(sys(__NR_faccessat, AT_FDCWD, p, mode)); }

@@ -1,3 +1,4 @@
+#include "runtime/kernel/files.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 #include <fcntl.h>
@@ -6,9 +7,6 @@
 
 using namespace vela;
 
-namespace {
-constexpr int kRwfNoappend = 0x20;
-}
 
 // POSIX wants the data at the given offset even on a descriptor opened
 // with O_APPEND, where Linux's pwrite appends.  pwritev2 with RWF_NOAPPEND
@@ -21,7 +19,7 @@ VELA_EXPORT ssize_t pwrite(int fd, const void *buf, size_t n, off_t off)
     if (off == -1)
         off = -2;
     struct iovec iov = {(void *)buf, n};
-    long r = sys_cp(__NR_pwritev2, fd, &iov, 1, lo_word(off), hi_word(off), kRwfNoappend);
+    long r = sys_cp(__NR_pwritev2, fd, &iov, 1, lo_word(off), hi_word(off), kRwfNoAppend);
     if (r == -EOPNOTSUPP || r == -ENOSYS) {
         long fl = sys(__NR_fcntl64, fd, F_GETFL);
         if (fl >= 0 && (fl & O_APPEND))

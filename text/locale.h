@@ -40,6 +40,6 @@ const LocaleMap *resolve_locale_map(int cat, const char *name);
 const char *catalogue_lookup(const void *image, size_t size, const char *key);
 
 // Maps a whole file read-only; null on any failure.
-const void *map_file(const char *path, size_t *size);
+const void *map_whole_file(const char *path, size_t *size);
 
 } // namespace vela

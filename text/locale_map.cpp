@@ -4,10 +4,9 @@
 #include "alloc/private.h"
 #include "runtime/env.h"
 #include "runtime/strerror.h"
+#include "runtime/kernel/files.h"
+#include "runtime/kernel/memory.h"
 #include "runtime/syscall.h"
-#include <fcntl.h>
-#include <sys/mman.h>
-#include <sys/stat.h>
 
 namespace vela {
 namespace {
@@ -65,20 +64,20 @@ const LocaleMap c_utf8_map = {kEmptyCatalogue, sizeof kEmptyCatalogue, "C.UTF-8"
 const LocaleRecord c_locale = {};
 const LocaleRecord c_utf8_locale = {{&c_utf8_map}};
 
-const void *map_file(const char *path, size_t *size)
+const void *map_whole_file(const char *path, size_t *size)
 {
     long fd = sys(__NR_openat, AT_FDCWD, path, O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_LARGEFILE);
     if (is_error(fd))
         return nullptr;
-    struct stat st;
+    KernelStat64 st;
     long r = sys(__NR_fstat64, fd, &st);
     long p = -1;
-    if (!r && st.st_size > 0 && st.st_size < 0x7fffffff)
-        p = sys(__NR_mmap2, 0, (size_t)st.st_size, PROT_READ, MAP_SHARED, fd, 0);
+    if (!r && st.size > 0 && st.size < 0x7fffffff)
+        p = map_memory(nullptr, (size_t)st.size, PROT_READ, MAP_SHARED, (int)fd, 0);
     sys(__NR_close, fd);
     if (p == -1 || is_error(p))
         return nullptr;
-    *size = (size_t)st.st_size;
+    *size = (size_t)st.size;
     return (const void *)p;
 }
 
@@ -150,17 +149,20 @@ const LocaleMap *resolve_locale_map(int cat, const char *v)
     const char *path = libc.secure ? nullptr : env_lookup("VELA_LOCPATH");
     if (!path)
         path = "/usr/share/i18n/locales/vela";
+    // An empty component names no directory: it is skipped, rather than
+    // turned into a probe of "/" + name at the root.
+    constexpr size_t kFileBuffer = 256;
     for (const char *p = path; *path;) {
         size_t l = 0;
         while (p[l] && p[l] != ':')
             l++;
-        if (l < 254 - n) {
-            char file[256];
+        if (l && l + n < kFileBuffer - 2) {
+            char file[kFileBuffer];
             __builtin_memcpy(file, p, l);
             file[l] = '/';
             copy_name(file + l + 1, v, n);
             size_t size;
-            if (const void *image = map_file(file, &size)) {
+            if (const void *image = map_whole_file(file, &size)) {
                 if (LocaleMap *m = new_map(image, size, v, n))
                     return m;
                 sys(__NR_munmap, image, size);

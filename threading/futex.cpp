@@ -20,7 +20,7 @@ void futex_wait(volatile int *addr, int expected, bool priv)
 void futex_wake(volatile int *addr, int count, bool priv)
 {
     if (count < 0)
-        count = 0x7fffffff;
+        count = kFutexWakeAll;
     if (priv && sys(__NR_futex, addr, kFutexWake | kFutexPrivate, count) != -ENOSYS)
         return;
     sys(__NR_futex, addr, kFutexWake, count);

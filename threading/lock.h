@@ -7,8 +7,8 @@
 #pragma once
 
 #include "runtime/base.h"
-
-struct timespec;
+#include "runtime/kernel/futex.h"
+#include "timekeeping/clock.h"
 
 namespace vela __attribute__((visibility("hidden"))) {
 
@@ -26,18 +26,6 @@ public:
 private:
     volatile int *l_;
 };
-
-// A 64-bit time specification as the kernel and the public headers lay
-// it out on this target.
-struct Time64 {
-    long long sec;
-    int pad;
-    int nsec;
-};
-
-constexpr int kFutexWait = 0;
-constexpr int kFutexWake = 1;
-constexpr int kFutexPrivate = 128;
 
 void futex_wait(volatile int *addr, int expected, bool priv);
 void futex_wake(volatile int *addr, int count, bool priv);
@@ -61,8 +49,5 @@ void thread_list_wait_free();
 void mapping_hold();
 void mapping_release();
 void mapping_wait_clear();
-
-// Reads a clock; the 64-bit-time call first, the old one on ENOSYS.
-int clock_read(int clock, Time64 *ts);
 
 } // namespace vela

@@ -2,6 +2,7 @@
 #include "threading/lock.h"
 #include "threading/atomic.h"
 #include "threading/descriptor.h"
+#include "runtime/kernel/time.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 
@@ -12,7 +13,7 @@ int timed_wait_cp(volatile int *addr, int expected, int clock, const Time64 *dea
     int op = kFutexWait | (priv ? kFutexPrivate : 0);
     long r;
     if (deadline) {
-        if ((unsigned)deadline->nsec > 999999999u)
+        if ((unsigned)deadline->nsec >= (unsigned)kNanosPerSecond)
             return EINVAL;
         Time64 now;
         if (clock_read(clock, &now))
@@ -21,20 +22,20 @@ int timed_wait_cp(volatile int *addr, int expected, int clock, const Time64 *dea
         int nsec = deadline->nsec - now.nsec;
         if (nsec < 0) {
             sec--;
-            nsec += 1000000000;
+            nsec += kNanosPerSecond;
         }
         if (sec < 0)
             return ETIMEDOUT;
         r = -ENOSYS;
-        if (sec >= 0x80000000LL) {
-            long long t64[2] = {sec, nsec};
-            r = sys_cp(__NR_futex_time64, addr, op, expected, t64);
+        if (sec > kTime32Max) {
+            KernelTime64 t64 = {sec, nsec};
+            r = sys_cp(__NR_futex_time64, addr, op, expected, &t64);
         }
         if (r == -ENOSYS) {
-            long t32[2] = {sec > 0x7fffffff ? 0x7fffffff : (long)sec, nsec};
-            r = sys_cp(__NR_futex, addr, op, expected, t32);
+            KernelTime32 t32 = {sec > kTime32Max ? kTime32Max : (long)sec, nsec};
+            r = sys_cp(__NR_futex, addr, op, expected, &t32);
             if (r == -ENOSYS && priv)
-                r = sys_cp(__NR_futex, addr, kFutexWait, expected, t32);
+                r = sys_cp(__NR_futex, addr, kFutexWait, expected, &t32);
         }
     } else {
         r = sys_cp(__NR_futex, addr, op, expected, 0);

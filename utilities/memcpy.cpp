@@ -144,6 +144,7 @@ VELA_EXPORT void *memcpy(void *dst, const void *src, size_t n)
 
 namespace vela {
 VELA_INTERNAL_ALIAS(memcpy, copy_memory);
+VELA_INTERNAL_ALIAS(memcpy, copy_forward);
 }
 
 VELA_EXPORT void *mempcpy(void *__restrict d, const void *__restrict s, size_t n)

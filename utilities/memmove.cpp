@@ -39,7 +39,7 @@ VELA_EXPORT void *memmove(void *dst, const void *src, size_t n)
     // The regions are disjoint exactly when s - d - n, modulo 2^32, is at
     // most -2n.
     if ((uintptr_t)s - (uintptr_t)d - n <= -2 * n || d < s)
-        return vela::copy_memory(dst, src, n);
+        return vela::copy_forward(dst, src, n);
     for (; n && !vela::word_aligned(d + n); n--)
         d[n - 1] = s[n - 1];
     auto *dw = (vela::Word *)(d + n);

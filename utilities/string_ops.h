@@ -16,6 +16,12 @@
 namespace vela __attribute__((visibility("hidden"))) {
 
 void *copy_memory(void *__restrict d, const void *__restrict s, size_t n);   // memcpy
+// memcpy's code again, without restrict: it runs strictly forwards and
+// loads each piece before storing it, so memmove hands it overlapping
+// blocks whose destination lies below the source.  Called through
+// copy_memory, whose restrict promises disjoint blocks, that would be
+// undefined behaviour a compiler may exploit.
+void *copy_forward(void *d, const void *s, size_t n);                        // memcpy
 void *move_memory(void *d, const void *s, size_t n);                         // memmove
 void *fill_memory(void *d, int c, size_t n);                                 // memset
 int compare_memory(const void *a, const void *b, size_t n);                  // memcmp

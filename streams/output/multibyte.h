@@ -13,6 +13,7 @@
 
 #if __has_include(<wchar.h>)
 #include <wchar.h>
+#include "text/multibyte.h"  // decode_multibyte
 #define VELA_MULTIBYTE 1
 #else
 #define VELA_MULTIBYTE 0
@@ -56,13 +57,13 @@ inline size_t encode_wide(char *out, wchar_t wc, ConversionState *st)
 #endif
 }
 
-// The first character of s (at most n bytes) to *wc: bytes used (0 for
-// NUL), or kConversionError (EILSEQ) / (size_t)-2 (incomplete).
+// decode_multibyte(wc, s, n, st): the first character of s (at most n
+// bytes) to *wc: bytes used (0 for NUL), or kConversionError (EILSEQ) /
+// (size_t)-2 (incomplete).  With the text layer it is text/multibyte.h's
+// (mbrtowc itself); this ASCII form stands in only without it.
+#if !VELA_MULTIBYTE
 inline size_t decode_multibyte(wchar_t *wc, const char *s, size_t n, ConversionState *st)
 {
-#if VELA_MULTIBYTE
-    return mbrtowc(wc, s, n, st);
-#else
     (void)n;
     (void)st;
     unsigned char c = (unsigned char)*s;
@@ -72,8 +73,8 @@ inline size_t decode_multibyte(wchar_t *wc, const char *s, size_t n, ConversionS
     }
     set_errno(EILSEQ);
     return kConversionError;
-#endif
 }
+#endif
 
 inline unsigned widen_byte(int c)
 {

@@ -1,8 +1,7 @@
 // Reading a clock inside the library: the 64-bit-time call first, the old
 // one when the kernel lacks it.
-#include "threading/lock.h"
-#include "threading/atomic.h"
-#include "threading/descriptor.h"
+#include "timekeeping/clock.h"
+#include "runtime/kernel/time.h"
 #include "runtime/syscall.h"
 #include <errno.h>
 
@@ -10,19 +9,18 @@ namespace vela {
 
 int clock_read(int clock, Time64 *ts)
 {
-    long long k[2];
-    long r = sys(__NR_clock_gettime64, clock, k);
+    KernelTime64 k;
+    long r = sys(__NR_clock_gettime64, clock, &k);
     if (r == -ENOSYS) {
-        long old[2];
-        r = sys(__NR_clock_gettime, clock, old);
-        k[0] = old[0];
-        k[1] = old[1];
+        KernelTime32 old;
+        r = sys(__NR_clock_gettime, clock, &old);
+        k = {old.sec, old.nsec};
     }
     if (r)
         return (int)r;
-    ts->sec = k[0];
+    ts->sec = k.sec;
     ts->pad = 0;
-    ts->nsec = (int)k[1];
+    ts->nsec = (int)k.nsec;
     return 0;
 }
 

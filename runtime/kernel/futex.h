@@ -1,0 +1,14 @@
+// The futex operations the library issues.  The public headers have no
+// futex interface, so the numbers are stated here, once (the kernel's
+// <linux/futex.h>).
+#pragma once
+
+namespace vela __attribute__((visibility("hidden"))) {
+
+constexpr int kFutexWait = 0;
+constexpr int kFutexWake = 1;
+constexpr int kFutexPrivate = 128;
+// A wake count meaning "every waiter".
+constexpr int kFutexWakeAll = 0x7fffffff;
+
+} // namespace vela

@@ -1,0 +1,18 @@
+// The kernel's time records on this target: the 64-bit one of the _time64
+// calls and the old 32-bit one their fallbacks take.
+#pragma once
+
+namespace vela __attribute__((visibility("hidden"))) {
+
+struct KernelTime64 {
+    long long sec, nsec;
+};
+struct KernelTime32 {
+    long sec, nsec;
+};
+static_assert(sizeof(KernelTime64) == 16 && sizeof(KernelTime32) == 8);
+
+constexpr long kNanosPerSecond = 1000000000;
+constexpr long kTime32Max = 0x7fffffff;
+
+} // namespace vela
