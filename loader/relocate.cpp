@@ -42,14 +42,25 @@ SymbolHit global_lookup(const char *name, bool need_definition)
     return r;
 }
 
+// Whether n bytes at module address a of `p` may be read: inside its
+// segments, or for a module the kernel mapped inside its mapping.
+bool readable(const Dso *p, size_t a, size_t n)
+{
+    if (p->segment_count)
+        return segment_extent(p, a, false) >= n;
+    return within(a + (size_t)p->base - (size_t)p->map, n, 0, p->map_len);
+}
+
 void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
 {
     unsigned char *base = dso->base;
     bool own = dso == &ldso;
     // The program and this library are what the kernel was asked to run; a
     // library's table is checked, so that a corrupt one cannot write
-    // outside the library or read past its symbol table.
-    bool checked = !dso->mapped_by_kernel && dso != &vdso;
+    // outside the library's writable segments or read past its symbol
+    // table.
+    bool checked = dso->segment_count != 0;
+    WriteBounds writable(dso);
     // Consecutive relocations often name the same symbol (every GOT and
     // data word that holds one address): one lookup serves them all.
     size_t last_index = 0;
@@ -61,7 +72,7 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         if (type == kRelNone || (own && type == kRelRelative))
             continue;
         auto *target = (size_t *)(base + rel[0]);
-        if (checked && ((size_t)((unsigned char *)target - dso->map) > dso->map_len - 4 ||
+        if (checked && (!writable.allows(rel[0], sizeof(size_t)) ||
                         (sym_index && (sym_index >= dso->symbol_count ||
                                        dso->symtab[sym_index].st_name >= dso->dyn[DT_STRSZ])))) {
             report("Error relocating %s: corrupt relocation table", dso->name);
@@ -137,6 +148,21 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         size_t S = def.dso && def.sym ? (size_t)def.dso->base + value : 0;
         if (!sym_index)
             S = (size_t)base;  // the module itself, value 0
+        // A TLS relocation names a block by its module: one without a TLS
+        // segment has none (its id 0 would index the DTV's length word).
+        if ((type == kRelDtpmod32 || type == kRelDtprel32 || type == kRelTprel32) &&
+            !def.dso->tls_id) {
+            report("Error relocating %s: %s: no TLS segment in %s", dso->name, name, def.dso->name);
+            continue;
+        }
+        // A copy names its size by its symbol, and a library's stays
+        // inside its writable memory and inside the module it copies from.
+        if (type == kRelCopy &&
+            (!sym || (checked && (!writable.allows(rel[0], sym->st_size) ||
+                                  !readable(def.dso, value, sym->st_size))))) {
+            report("Error relocating %s: corrupt relocation table", dso->name);
+            continue;
+        }
 
         switch (type) {
         case kRelAddr32:
@@ -180,8 +206,25 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
 
 void process_relr(unsigned char *base, const size_t *relr, size_t size)
 {
-    apply_relr(base, relr, size);
+    apply_relr(base, relr, size, AnyWord());
 }
+
+namespace {
+
+void relocate_relr(Dso *p)
+{
+    auto *relr = (const size_t *)(p->base + p->dyn[DT_RELR]);
+    if (!p->segment_count) {
+        process_relr(p->base, relr, p->dyn[DT_RELRSZ]);
+        return;
+    }
+    WriteBounds writable(p);
+    if (!apply_relr(p->base, relr, p->dyn[DT_RELRSZ],
+                    [&](size_t at, size_t n) { return writable.allows(at, n); }))
+        report("Error relocating %s: corrupt relocation table", p->name);
+}
+
+} // namespace
 
 void relocate_all(Dso *m)
 {
@@ -215,7 +258,7 @@ void relocate_all(Dso *m)
             }
         }
         if (p != &ldso && dyn[DT_RELR])
-            process_relr(p->base, (const size_t *)(p->base + dyn[DT_RELR]), dyn[DT_RELRSZ]);
+            relocate_relr(p);
         if (p->relro_start != p->relro_end && !(ld.head == &ldso && !ldso.next)) {
             long r = sys(__NR_mprotect, p->base + p->relro_start, p->relro_end - p->relro_start,
                          1 /* PROT_READ */);
