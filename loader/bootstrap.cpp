@@ -424,10 +424,9 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
     if (vdso_image)
         add_vdso(vdso_image);
 
-    WriteBounds app_writable(&app);
     for (size_t *d = app.dynamic; d[0]; d += 2)
-        if (d[0] == DT_DEBUG &&
-            app_writable.allows((size_t)(d + 1) - (size_t)app.base, sizeof(size_t)))
+        if (d[0] == DT_DEBUG && (!app.segment_count ||
+                                 may_write_word(&app, (size_t)(d + 1) - (size_t)app.base)))
             d[1] = (size_t)&debug_record;
 
     if (!ld.list_mode)

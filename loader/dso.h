@@ -28,10 +28,10 @@ constexpr unsigned kDynSlots = 37;
 // file happens to reach, and fault elsewhere.
 struct Segment {
     size_t start, end;
-    bool writable;
 };
-// Segments kept inside the record; a file with more has them allocated.
-constexpr unsigned kInlineSegments = 4;
+// Segments kept inside the record (a text and a data segment, as link
+// editors make by default); a file with more has them allocated.
+constexpr unsigned kInlineSegments = 2;
 
 struct Dso {
     unsigned char *base;
@@ -92,8 +92,12 @@ struct Dso {
     size_t segment_count;
     Segment inline_segments[kInlineSegments];
     Segment *more_segments;  // private allocation, when there are more
-    // DT_TEXTREL: the whole mapping was made writable for relocation.
-    uint8_t text_relocations;
+    // The writable segments come first, this many of them (all, once
+    // DT_TEXTREL has made the whole mapping writable).
+    size_t writable_count;
+    // The writable segment that may_write_word found last: a word at a
+    // may be written when a - write_start < write_limit.
+    size_t write_start, write_limit;
 };
 
 static_assert(offsetof(Dso, base) == 0 && offsetof(Dso, name) == 4 &&
@@ -159,29 +163,17 @@ inline bool within(size_t a, size_t n, size_t start, size_t end)
     return a >= start && a <= end && end - a >= n;
 }
 
-// Whether the loader may write n bytes at module address a of one module:
-// anywhere in a module the kernel mapped (what the kernel was asked to run
-// is trusted), only inside the writable segments of one the loader
-// mapped.  Remembers the last segment that said yes: relocations come in
-// address order, and almost all of a library's land in one segment.
-struct WriteBounds {
-    const Dso *p;
-    bool checked;
-    size_t start = 0, end = 0;
-
-    explicit WriteBounds(const Dso *dso) : p(dso), checked(dso->segment_count != 0) {}
-    bool allows(size_t a, size_t n)
-    {
-        if (!checked || within(a, n, start, end))
-            return true;
-        size_t extent = segment_extent(p, a, true);
-        if (extent < n)
-            return false;
-        start = a;
-        end = a + extent;
-        return true;
-    }
-};
+// Whether the loader may write n bytes at module address a of a module it
+// mapped: only inside its writable segments.  (What the kernel mapped is
+// what the kernel was asked to run, and trusted.)
+bool may_write(Dso *p, size_t a, size_t n);
+// The same for one word, as relocations write: the record remembers the
+// last segment that said yes, as relocations come in address order and
+// almost all of a library's land in one segment.
+inline bool may_write_word(Dso *p, size_t a)
+{
+    return a - p->write_start < p->write_limit || may_write(p, a, sizeof(size_t));
+}
 
 // Decoding.
 bool find_dyn(const size_t *dynamic, size_t tag, size_t *value);

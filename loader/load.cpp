@@ -275,10 +275,27 @@ bool inside(const Dso *p, const void *a, size_t n) { return room_at(p, a) >= n; 
 size_t segment_extent(const Dso *p, size_t a, bool write)
 {
     const Segment *s = segments(p);
-    for (size_t i = 0; i < p->segment_count; i++)
-        if (a >= s[i].start && a < s[i].end && (!write || s[i].writable || p->text_relocations))
+    for (size_t i = 0, n = write ? p->writable_count : p->segment_count; i < n; i++)
+        if (a - s[i].start < s[i].end - s[i].start)
             return s[i].end - a;
     return 0;
+}
+
+bool may_write(Dso *p, size_t a, size_t n)
+{
+    const Segment *s = segments(p);
+    for (size_t i = 0; i < p->writable_count; i++) {
+        if (a - s[i].start >= s[i].end - s[i].start)
+            continue;
+        if (s[i].end - a < n)
+            return false;
+        if (s[i].end - s[i].start >= sizeof(size_t)) {
+            p->write_start = s[i].start;
+            p->write_limit = s[i].end - s[i].start - (sizeof(size_t) - 1);
+        }
+        return true;
+    }
+    return false;
 }
 
 // A library's tables must lie inside its mapping and index only what
@@ -497,7 +514,7 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
     size_t loads = 0;
     for (int i = 0; i < eh->e_phnum; i++)
         loads += ph_at(i)->type == PT_LOAD;
-    Segment *segs = p->inline_segments;
+    Segment *segs = p->inline_segments;  // writable ones from the front, others from the back
     if (loads > kInlineSegments) {
         segs = p->more_segments = (Segment *)private_malloc(loads * sizeof(Segment));
         if (!segs) {
@@ -526,7 +543,7 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
     int lo_prot = 0;
     bool have_dyn = false, sound = true;
     const ProgramHeader *tls = nullptr, *relro = nullptr;
-    size_t n = 0;
+    size_t writable_segs = 0, other_segs = loads;
     for (int i = 0; i < eh->e_phnum; i++) {
         const ProgramHeader *ph = ph_at(i);
         switch (ph->type) {
@@ -551,8 +568,10 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
                 (maps_a_file_page && (ph->offset & -pg) >= file_size) || ph->vaddr > top ||
                 ph->memsz > top - ph->vaddr || ((ph->offset ^ ph->vaddr) & (pg - 1)))
                 sound = false;
-            bool writable = ph->flags & PF_W;
-            segs[n++] = {ph->vaddr, ph->vaddr + (writable ? ph->memsz : ph->filesz), writable};
+            if (ph->flags & PF_W)
+                segs[writable_segs++] = {ph->vaddr, ph->vaddr + ph->memsz};
+            else
+                segs[--other_segs] = {ph->vaddr, ph->vaddr + ph->filesz};
             if (ph->vaddr < lo) {
                 lo = ph->vaddr;
                 lo_off = ph->offset;
@@ -564,6 +583,7 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
         }
         }
     }
+    p->writable_count = writable_segs;
     if (!have_dyn || !sound || lo > hi)
         return refuse(ENOEXEC);
     // The dynamic section and the TLS image are read where the segments put
@@ -647,9 +667,13 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
                 return fail((int)-m);
         }
         if (ph->memsz > ph->filesz && (ph->flags & PF_W)) {
+            // The rest of the page after the segment's bytes is cleared
+            // where the file still has bytes: past its end the kernel maps
+            // zeros already.
             unsigned char *brk = base + ph->vaddr + ph->filesz;
             unsigned char *page_end = (unsigned char *)(((uintptr_t)brk + pg - 1) & -pg);
-            zero_range(brk, page_end);
+            uint64_t file_left = file_size - ph->offset - ph->filesz;
+            zero_range(brk, file_left < (size_t)(page_end - brk) ? brk + file_left : page_end);
             if (page_end < base + end) {
                 long m = mmap_pages(page_end, base + end - page_end, prot,
                                     kMapPrivate | kMapFixed | kMapAnonymous, -1, 0);
@@ -671,7 +695,7 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
             long m = sys(__NR_mprotect, map, map_len, kProtRead | kProtWrite | kProtExec);
             if (is_error(m) && m != -ENOSYS)
                 return fail((int)-m);
-            p->text_relocations = 1;
+            p->writable_count = p->segment_count;
         }
     }
     if (p->tls.image)
@@ -807,7 +831,9 @@ Dso *load_library(const char *name, Dso *needed_by)
         }
         reserve = (threads + 1) * per;
     }
-    auto *p = (Dso *)private_calloc(1, size + reserve);
+    // Every byte of the allocation is written here: the record from the
+    // temporary one, the name after it, and the TLS reservation cleared.
+    auto *p = (Dso *)private_malloc(size + reserve);
     if (!p) {
         unmap_module(&temp);
         return nullptr;
@@ -815,6 +841,7 @@ Dso *load_library(const char *name, Dso *needed_by)
     static_assert(sizeof(Dso) % 4 == 0);
     for (size_t i = 0; i < sizeof(Dso) / 4; i++)
         ((uint32_t *)p)[i] = ((const uint32_t *)&temp)[i];
+    zero_range((unsigned char *)p + size, (unsigned char *)p + size + reserve);
     p->dev = st.dev;
     p->ino = st.ino;
     p->needed_by = needed_by;

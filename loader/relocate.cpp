@@ -60,7 +60,6 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
     // outside the library's writable segments or read past its symbol
     // table.
     bool checked = dso->segment_count != 0;
-    WriteBounds writable(dso);
     // Consecutive relocations often name the same symbol (every GOT and
     // data word that holds one address): one lookup serves them all.
     size_t last_index = 0;
@@ -72,7 +71,7 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         if (type == kRelNone || (own && type == kRelRelative))
             continue;
         auto *target = (size_t *)(base + rel[0]);
-        if (checked && (!writable.allows(rel[0], sizeof(size_t)) ||
+        if (checked && (!may_write_word(dso, rel[0]) ||
                         (sym_index && (sym_index >= dso->symbol_count ||
                                        dso->symtab[sym_index].st_name >= dso->dyn[DT_STRSZ])))) {
             report("Error relocating %s: corrupt relocation table", dso->name);
@@ -148,28 +147,13 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         size_t S = def.dso && def.sym ? (size_t)def.dso->base + value : 0;
         if (!sym_index)
             S = (size_t)base;  // the module itself, value 0
-        // A TLS relocation names a block by its module: one without a TLS
-        // segment has none (its id 0 would index the DTV's length word).
-        if ((type == kRelDtpmod32 || type == kRelDtprel32 || type == kRelTprel32) &&
-            !def.dso->tls_id) {
-            report("Error relocating %s: %s: no TLS segment in %s", dso->name, name, def.dso->name);
-            continue;
-        }
-        // A copy names its size by its symbol, and a library's stays
-        // inside its writable memory and inside the module it copies from.
-        if (type == kRelCopy &&
-            (!sym || (checked && (!writable.allows(rel[0], sym->st_size) ||
-                                  !readable(def.dso, value, sym->st_size))))) {
-            report("Error relocating %s: corrupt relocation table", dso->name);
-            continue;
-        }
 
-        switch (type) {
-        case kRelAddr32:
-        case kRelGlobDat:
-        case kRelJmpSlot:
+        // The symbolic types almost every relocation has, ahead of the rest.
+        if (type == kRelAddr32 || type == kRelGlobDat || type == kRelJmpSlot) {
             *target = S + addend;
-            break;
+            continue;
+        }
+        switch (type) {
         case kRelRelative:
             *target = (size_t)base + addend;
             break;
@@ -179,15 +163,35 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
             break;
         }
         case kRelCopy:
+            // A copy takes its size from its symbol; a library's stays
+            // inside its writable memory and inside the module it copies
+            // from.
+            if (!sym || (checked && (!may_write(dso, rel[0], sym->st_size) ||
+                                     !readable(def.dso, value, sym->st_size)))) {
+                report("Error relocating %s: corrupt relocation table", dso->name);
+                continue;
+            }
             mem_copy(target, (const void *)S, sym->st_size);
             break;
         case kRelDtpmod32:
-            *target = def.dso->tls_id;
-            break;
         case kRelDtprel32:
-            *target = value + addend - kDtprelBias;
-            break;
         case kRelTprel32:
+            // A TLS relocation names a block by its module: one without a
+            // TLS segment has none (its id 0 would index the DTV's length
+            // word, its offset lie in another module's block).
+            if (!def.dso->tls_id) {
+                report("Error relocating %s: %s: no TLS segment in %s", dso->name, name,
+                       def.dso->name);
+                continue;
+            }
+            if (type == kRelDtpmod32) {
+                *target = def.dso->tls_id;
+                break;
+            }
+            if (type == kRelDtprel32) {
+                *target = value + addend - kDtprelBias;
+                break;
+            }
             if (def.dso->tls_id > ld.static_tls_count) {
                 report("Error relocating %s: %s: initial-exec TLS resolves to dynamic definition in %s",
                        dso->name, name, def.dso->name);
@@ -218,9 +222,8 @@ void relocate_relr(Dso *p)
         process_relr(p->base, relr, p->dyn[DT_RELRSZ]);
         return;
     }
-    WriteBounds writable(p);
     if (!apply_relr(p->base, relr, p->dyn[DT_RELRSZ],
-                    [&](size_t at, size_t n) { return writable.allows(at, n); }))
+                    [p](size_t at, size_t) { return may_write_word(p, at); }))
         report("Error relocating %s: corrupt relocation table", p->name);
 }
 
