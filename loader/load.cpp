@@ -298,7 +298,7 @@ bool may_write(Dso *p, size_t a, size_t n)
     return false;
 }
 
-// A library's tables must lie inside its mapping and index only what
+// A library's tables must lie inside its segments and index only what
 // exists: a corrupt dynamic section, hash table or relocation table is
 // refused here rather than followed later.  Records the symbol count.
 bool tables_sound(Dso *p)
@@ -807,9 +807,6 @@ Dso *load_library(const char *name, Dso *needed_by)
         unmap_module(&temp);
         return load_library("libc.so", needed_by);
     }
-    if (!ld.runtime)
-        donate_unused(&temp);
-
     // Its TLS block is placed after every block laid out so far (the
     // bounds keep the sum from wrapping).
     if (temp.tls.image &&
@@ -818,10 +815,18 @@ Dso *load_library(const char *name, Dso *needed_by)
         errno = ENOMEM;
         return nullptr;
     }
+    // From here on the pages given to the allocator stay mapped, even if
+    // the record cannot be had.
+    bool donated = !ld.runtime;
+    if (donated)
+        donate_unused(&temp);
     size_t path_len = str_len(path);
     size_t size = sizeof(Dso) + path_len + 1;
     size_t reserve = 0;
     if (ld.runtime && temp.tls.image) {
+        // For each thread: the block with room to align it, and a DTV for
+        // one module more than now (its length word, the modules, and a
+        // word to align it).
         size_t threads = (size_t)libc.threads_minus_1 + 1;
         size_t per = temp.tls.block_size + temp.tls.align + 4 * (libc.tls_module_count + 3);
         if (per < temp.tls.block_size || (threads + 1) > ((size_t)-1 - size) / per) {
@@ -835,7 +840,8 @@ Dso *load_library(const char *name, Dso *needed_by)
     // temporary one, the name after it, and the TLS reservation cleared.
     auto *p = (Dso *)private_malloc(size + reserve);
     if (!p) {
-        unmap_module(&temp);
+        if (!donated)
+            unmap_module(&temp);
         return nullptr;
     }
     static_assert(sizeof(Dso) % 4 == 0);
