@@ -89,12 +89,12 @@ struct Dso {
     // For modules map_file mapped (none for the program the kernel mapped,
     // this library or the vDSO): the loadable segments, which bound every
     // table the loader reads and every word it relocates.
-    size_t segment_count;
+    // The writable segments come first, writable_count of them (all, once
+    // DT_TEXTREL has made the whole mapping writable).  There are at most
+    // as many as program headers, which e_phnum counts in 16 bits.
+    uint16_t segment_count, writable_count;
     Segment inline_segments[kInlineSegments];
     Segment *more_segments;  // private allocation, when there are more
-    // The writable segments come first, this many of them (all, once
-    // DT_TEXTREL has made the whole mapping writable).
-    size_t writable_count;
     // The writable segment that may_write_word found last: a word at a
     // may be written when a - write_start < write_limit.
     size_t write_start, write_limit;
