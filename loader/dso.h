@@ -149,7 +149,7 @@ constexpr size_t kMaxStackRequest = 8388608;
 
 inline const Segment *segments(const Dso *p)
 {
-    return p->segment_count > kInlineSegments ? p->more_segments : p->inline_segments;
+    return p->more_segments ? p->more_segments : p->inline_segments;
 }
 
 // The number of bytes from module address `a` to the end of the segment

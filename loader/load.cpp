@@ -424,7 +424,7 @@ void unmap_module(Dso *p)
 {
     if (p->map && p->map_len)
         sys(__NR_munmap, p->map, p->map_len);
-    if (p->segment_count > kInlineSegments)
+    if (p->more_segments)
         private_free(p->more_segments);
 }
 
@@ -522,10 +522,10 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
             return nullptr;
         }
     }
-    p->segment_count = loads;
     auto refuse = [&](int e) -> unsigned char * {
-        if (p->segment_count > kInlineSegments)
+        if (p->more_segments)
             private_free(p->more_segments);
+        p->more_segments = nullptr;
         p->segment_count = 0;
         private_free(allocated);
         errno = e;
@@ -537,8 +537,13 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
     // file, ends (rounded up to a page) below the top of the address
     // space, and has its file offset and address in step within a page (the
     // mapping puts one on the other).  A page mapped from the file must hold
-    // some of it: a page wholly past the end faults when touched.
+    // some of it: a page wholly past the end faults when touched.  Segments
+    // come in address order, each in pages after the last one's: a segment
+    // mapped over another's page would change what that page holds and
+    // whether it can be written.  Only readable segments are recorded: the
+    // loader reads everything it touches.
     const size_t pg = page(), top = -pg;
+    size_t pages_end = 0;  // end of the last non-empty segment's last page
     size_t lo = (size_t)-1, hi = 0, lo_off = 0, dyn_vaddr = 0;
     int lo_prot = 0;
     bool have_dyn = false, sound = true;
@@ -566,9 +571,18 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
             if (ph->filesz > ph->memsz || ph->offset > file_size ||
                 ph->filesz > file_size - ph->offset ||
                 (maps_a_file_page && (ph->offset & -pg) >= file_size) || ph->vaddr > top ||
-                ph->memsz > top - ph->vaddr || ((ph->offset ^ ph->vaddr) & (pg - 1)))
+                ph->memsz > top - ph->vaddr || ((ph->offset ^ ph->vaddr) & (pg - 1))) {
                 sound = false;
-            if (ph->flags & PF_W)
+                break;
+            }
+            if (ph->memsz) {
+                if ((ph->vaddr & -pg) < pages_end)
+                    sound = false;
+                pages_end = (ph->vaddr + ph->memsz + pg - 1) & -pg;
+            }
+            if (!(ph->flags & PF_R))
+                ;
+            else if (ph->flags & PF_W)
                 segs[writable_segs++] = {ph->vaddr, ph->vaddr + ph->memsz};
             else
                 segs[--other_segs] = {ph->vaddr, ph->vaddr + ph->filesz};
@@ -583,7 +597,11 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
         }
         }
     }
-    p->writable_count = writable_segs;
+    // The read-only ones, filled from the back, move up behind the writable.
+    for (size_t i = other_segs; i < loads; i++)
+        segs[writable_segs + (i - other_segs)] = segs[i];
+    p->segment_count = (uint16_t)(writable_segs + (loads - other_segs));
+    p->writable_count = (uint16_t)writable_segs;
     if (!have_dyn || !sound || lo > hi)
         return refuse(ENOEXEC);
     // The dynamic section and the TLS image are read where the segments put
@@ -646,7 +664,7 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
     p->phdr = nullptr;
     for (int i = 0; i < eh->e_phnum; i++) {
         const ProgramHeader *ph = ph_at(i);
-        if (ph->type != PT_LOAD)
+        if (ph->type != PT_LOAD || !ph->memsz)
             continue;
         if (!p->phdr && eh->e_phoff >= ph->offset &&
             within(eh->e_phoff - ph->offset, phsize, 0, ph->filesz)) {
