@@ -449,7 +449,8 @@ void donate_unused(const Dso *p)
 {
     for (int i = 0; i < p->phnum; i++) {
         auto *ph = (const ProgramHeader *)((const char *)p->phdr + i * p->phentsize);
-        if (ph->type != PT_LOAD || (ph->flags & (PF_R | PF_W)) != (PF_R | PF_W))
+        // An empty segment maps nothing: the pages around it are not its.
+        if (ph->type != PT_LOAD || (ph->flags & (PF_R | PF_W)) != (PF_R | PF_W) || !ph->memsz)
             continue;
         size_t end = ph->vaddr + ph->memsz;
         size_t ranges[2][2] = {{ph->vaddr & -page(), ph->vaddr},
@@ -541,7 +542,9 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
     // come in address order, each in pages after the last one's: a segment
     // mapped over another's page would change what that page holds and
     // whether it can be written.  Only readable segments are recorded: the
-    // loader reads everything it touches.
+    // loader reads everything it touches.  (This processor's pages that can
+    // be written or executed can be read: only a segment without any of
+    // the three permissions cannot.)
     const size_t pg = page(), top = -pg;
     size_t pages_end = 0;  // end of the last non-empty segment's last page
     size_t lo = (size_t)-1, hi = 0, lo_off = 0, dyn_vaddr = 0;
@@ -580,7 +583,7 @@ unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
                     sound = false;
                 pages_end = (ph->vaddr + ph->memsz + pg - 1) & -pg;
             }
-            if (!(ph->flags & PF_R))
+            if (!(ph->flags & (PF_R | PF_W | PF_X)))
                 ;
             else if (ph->flags & PF_W)
                 segs[writable_segs++] = {ph->vaddr, ph->vaddr + ph->memsz};

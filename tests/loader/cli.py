@@ -410,6 +410,15 @@ def huge_tls_block(e):
     e.set_header(e.header(PT_TLS), memsz=0xffffffc0)
 
 
+def relro_as_load(e):
+    # A read-only PT_LOAD over the first page of the data segment.
+    e.set_header(e.header(PT_GNU_RELRO), type=PT_LOAD)
+
+
+def inaccessible_text(e):
+    e.set_header([h for h in e.headers() if h["type"] == PT_LOAD][0], flags=0)
+
+
 def relocate_text(e):
     # The first relative relocation aims at the (read-only) text segment.
     at, offset, info, addend = next(r for r in e.relas() if r[2] & 0xff == R_PPC_RELATIVE)
@@ -464,6 +473,8 @@ CORRUPT = [
     ("a PT_LOAD 1 GB away: the dynamic section in the gap", lib_value, move_load, plain,
      not_mapped_value),
     ("a TLS block that wraps the TLS layout", lib_gd, huge_tls_block, show_gd, not_mapped_gd),
+    ("a PT_LOAD over another one's page", lib_value, relro_as_load, plain, not_mapped_value),
+    ("a text segment without access", lib_value, inaccessible_text, plain, not_mapped_value),
     ("a relocation of the read-only text", lib_value, relocate_text, plain, corrupt_table),
     ("a relocation between the segments", lib_value, relocate_gap, plain, corrupt_table),
     ("a DT_RELR entry outside the library", lib_value, relr_outside, plain, corrupt_table),

@@ -12,7 +12,6 @@ DT_NULL, DT_STRTAB, DT_SYMTAB, DT_RELA, DT_RELASZ, DT_RELAENT = 0, 5, 6, 7, 8, 9
 DT_RELRSZ, DT_RELR, DT_GNU_HASH, DT_VERSYM, DT_RELACOUNT = 35, 36, 0x6ffffef5, 0x6ffffff0, 0x6ffffff9
 R_PPC_RELATIVE = 22
 FIELDS = ("type", "offset", "vaddr", "paddr", "filesz", "memsz", "flags", "align")
-PF_W = 2
 
 
 class Elf:
