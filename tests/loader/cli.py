@@ -6,7 +6,8 @@ into the test's library folder, runs it under qemu-ppc, and compares
 statuses, standard output and standard error.
 """
 import os, re, shutil, subprocess, sys
-from elfedit import *
+from elfedit import (Elf, PT_NULL, PT_LOAD, PT_TLS, PT_GNU_RELRO, DT_STRTAB, DT_SYMTAB, DT_RELAENT,
+                     DT_RELR, DT_RELRSZ, DT_GNU_HASH, DT_VERSYM, DT_RELACOUNT, R_PPC_RELATIVE)
 
 QEMU = os.environ["VELA_QEMU"]
 SYSROOT = os.environ["VELA_SYSROOT"]

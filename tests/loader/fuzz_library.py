@@ -18,7 +18,7 @@ arrays.  A corrupt one names code that the C library then calls, and
 running corrupt code is nothing a check of the loader can prevent.
 """
 import concurrent.futures as cf, os, random, shutil, subprocess, sys
-from elfedit import *
+from elfedit import Elf, FIELDS, DT_SYMTAB, DT_GNU_HASH
 
 QEMU = os.environ["VELA_QEMU"]
 SYSROOT = os.environ["VELA_SYSROOT"]
