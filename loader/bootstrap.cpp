@@ -352,7 +352,7 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
             print_to(2, "%s: cannot load %s: %s\n", loader, path, error_text((int)-fd));
             leave(1);
         }
-        if (!map_file((int)fd, &app)) {
+        if (!map_file((int)fd, file_size((int)fd), &app)) {
             print_to(2, "%s: %s: Not a valid dynamic program\n", loader, path);
             leave(1);
         }
@@ -363,7 +363,10 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
         if (ld.list_mode) {
             for (int k = 0; k < app.phnum; k++) {
                 auto *ph = (const ProgramHeader *)((const char *)app.phdr + k * app.phentsize);
-                if (ph->type == PT_INTERP)
+                // The name, with its terminating byte, inside a segment.
+                if (ph->type == PT_INTERP && ph->filesz &&
+                    segment_extent(&app, ph->vaddr, false) >= ph->filesz &&
+                    !app.base[ph->vaddr + ph->filesz - 1])
                     ldso.name = (char *)(app.base + ph->vaddr);
             }
             print_to(1, "\t%s (%p)\n", ldso.name, ldso.base);
@@ -401,7 +404,8 @@ VELA_EXPORT [[noreturn]] void __dls3(size_t *sp, size_t *auxv)
         add_vdso(vdso_image);
 
     for (size_t *d = app.dynamic; d[0]; d += 2)
-        if (d[0] == DT_DEBUG)
+        if (d[0] == DT_DEBUG && (!app.segment_count ||
+                                 may_write_word(&app, (size_t)(d + 1) - (size_t)app.base)))
             d[1] = (size_t)&debug_record;
 
     if (!ld.list_mode)

@@ -20,6 +20,19 @@ namespace vela __attribute__((visibility("hidden"))) {
 // Dynamic tags below this are decoded into a table indexed by tag.
 constexpr unsigned kDynSlots = 37;
 
+// A loadable segment as map_file mapped it, in the module's own addresses
+// (base not added): [start, end) holds the file's bytes, and for a
+// writable segment the zeros after them too.  Nothing else of a mapped
+// module is safe to touch: the gaps between segments and the tail of a
+// read-only segment's memory size are backed by the file only where the
+// file happens to reach, and fault elsewhere.
+struct Segment {
+    size_t start, end;
+};
+// Segments kept inside the record (a text and a data segment, as link
+// editors make by default); a file with more has them allocated.
+constexpr unsigned kInlineSegments = 2;
+
 struct Dso {
     unsigned char *base;
     char *name;
@@ -73,6 +86,18 @@ struct Dso {
     size_t symbol_count;
     // The file's entry point (e_entry, unrelocated), recorded by map_file.
     size_t entry;
+    // For modules map_file mapped (none for the program the kernel mapped,
+    // this library or the vDSO): the loadable segments, which bound every
+    // table the loader reads and every word it relocates.
+    // The writable segments come first, writable_count of them (all, once
+    // DT_TEXTREL has made the whole mapping writable).  There are at most
+    // as many as program headers, which e_phnum counts in 16 bits.
+    uint16_t segment_count, writable_count;
+    Segment inline_segments[kInlineSegments];
+    Segment *more_segments;  // private allocation, when there are more
+    // The writable segment that may_write_word found last: a word at a
+    // may be written when a - write_start < write_limit.
+    size_t write_start, write_limit;
 };
 
 static_assert(offsetof(Dso, base) == 0 && offsetof(Dso, name) == 4 &&
@@ -122,6 +147,34 @@ extern size_t program_stack_request;
 constexpr size_t kMaxStackRequest = 8388608;
 
 
+inline const Segment *segments(const Dso *p)
+{
+    return p->more_segments ? p->more_segments : p->inline_segments;
+}
+
+// The number of bytes from module address `a` to the end of the segment
+// of `p` that holds it (0 when none does), among the segments the loader
+// may write to when `write` is set.
+size_t segment_extent(const Dso *p, size_t a, bool write);
+
+// [a, a + n) within [start, end), without overflow.
+inline bool within(size_t a, size_t n, size_t start, size_t end)
+{
+    return a >= start && a <= end && end - a >= n;
+}
+
+// Whether the loader may write n bytes at module address a of a module it
+// mapped: only inside its writable segments.  (What the kernel mapped is
+// what the kernel was asked to run, and trusted.)
+bool may_write(Dso *p, size_t a, size_t n);
+// The same for one word, as relocations write: the record remembers the
+// last segment that said yes, as relocations come in address order and
+// almost all of a library's land in one segment.
+inline bool may_write_word(Dso *p, size_t a)
+{
+    return a - p->write_start < p->write_limit || may_write(p, a, sizeof(size_t));
+}
+
 // Decoding.
 bool find_dyn(const size_t *dynamic, size_t tag, size_t *value);
 void decode_dynamic(Dso *p);
@@ -167,6 +220,7 @@ const char *time64_redirect(const char *name, char *buf);
 
 // Relocation (relocate.cpp).
 void relocate_all(Dso *m);
+// A DT_RELR table, unchecked: for the modules the kernel mapped.
 void process_relr(unsigned char *base, const size_t *relr, size_t size);
 int prepare_deferral(Dso *p);
 void retry_deferred();
@@ -174,7 +228,13 @@ void retry_deferred();
 // Loading (load.cpp).
 Dso *load_library(const char *name, Dso *needed_by);
 void load_dependencies(Dso *p);
-unsigned char *map_file(int fd, Dso *p);
+// Maps the open ELF file `fd` of `file_size` bytes into `p` (a fresh,
+// zeroed record), after checking that every program header describes
+// memory inside the file and inside the module: returns the start of the
+// mapping, or null with errno (ENOEXEC for a corrupt file).
+unsigned char *map_file(int fd, uint64_t file_size, Dso *p);
+// The size of the open file `fd`, 0 when it cannot be had.
+uint64_t file_size(int fd);
 bool tables_sound(Dso *p);
 void unmap_module(Dso *p);
 void donate_unused(const Dso *p);

@@ -17,9 +17,21 @@ namespace {
 
 constexpr size_t kHeaderBytes = 936;      // ELF header and most program headers
 constexpr size_t kElfHeaderSize = 52;
-constexpr size_t kPathBuffer = 512;
-constexpr size_t kMaxNameLength = 255;
+constexpr size_t kPathBuffer = 512;       // one directory search candidate
+constexpr size_t kMaxNameLength = 255;    // a library name that is searched for
 constexpr size_t kMaxOriginTokens = 524287;
+// The longest prefix (the loader's name less its last two components) that
+// places the path file; a longer one places it at the root.
+constexpr size_t kMaxPathPrefix = 4096;
+// The program's dependency list at start-up, when it has at most one
+// entry, uses a static array instead of an allocation.
+constexpr size_t kBuiltinDeps = 2;
+// Bounds on one library's TLS segment and on the static TLS layout they
+// add up to: far below the top of the address space, so that no sum over
+// them (here, in the TLS area's size and in each thread's reservation)
+// can wrap; an area anywhere near them could not be allocated anyway.
+constexpr size_t kMaxTlsBlock = 1u << 28;  // size and alignment
+constexpr size_t kMaxTlsLayout = 1u << 30;
 constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC;
 constexpr char kDefaultPath[] = "/lib:/usr/local/lib:/usr/lib";
 // The words that, as "lib" WORD ".", name this library itself.
@@ -182,11 +194,11 @@ const char *system_search_path()
             if (own[i] == '/')
                 second = last, last = i;
         prefix = second;
-        if (prefix >= 4096)
+        if (prefix >= kMaxPathPrefix)
             prefix = 0;
     }
     constexpr char kFile[] = "/etc/ld-vela-powerpc.path";
-    char name[4096 + sizeof kFile];
+    char name[kMaxPathPrefix + sizeof kFile];
     mem_copy(name, own, prefix);
     mem_copy(name + prefix, kFile, sizeof kFile);
     long fd = sys(__NR_open, name, kOpenFlags);
@@ -226,17 +238,45 @@ void list_line(const char *requested, const char *path, const void *base)
     print_to(1, "\t%s => %s (%p)\n", requested, path, base);
 }
 
-// A library's tables must lie inside its mapping: a corrupt dynamic
+// The module address of a pointer into the module.
+size_t module_address(const Dso *p, const void *a) { return (uintptr_t)a - (uintptr_t)p->base; }
+
+// The bytes readable from `a` to the end of its segment, 0 outside them.
+size_t room_at(const Dso *p, const void *a) { return segment_extent(p, module_address(p, a), false); }
+
+// A library's tables must lie inside its segments: a corrupt dynamic
 // section or hash table is refused rather than followed.
-bool inside(const Dso *p, const void *a, size_t n)
-{
-    auto x = (const unsigned char *)a;
-    return x >= p->map && n <= p->map_len && x - p->map <= (ptrdiff_t)(p->map_len - n);
-}
+bool inside(const Dso *p, const void *a, size_t n) { return room_at(p, a) >= n; }
 
 } // namespace
 
-// A library's tables must lie inside its mapping and index only what
+size_t segment_extent(const Dso *p, size_t a, bool write)
+{
+    const Segment *s = segments(p);
+    for (size_t i = 0, n = write ? p->writable_count : p->segment_count; i < n; i++)
+        if (a - s[i].start < s[i].end - s[i].start)
+            return s[i].end - a;
+    return 0;
+}
+
+bool may_write(Dso *p, size_t a, size_t n)
+{
+    const Segment *s = segments(p);
+    for (size_t i = 0; i < p->writable_count; i++) {
+        if (a - s[i].start >= s[i].end - s[i].start)
+            continue;
+        if (s[i].end - a < n)
+            return false;
+        if (s[i].end - s[i].start >= sizeof(size_t)) {
+            p->write_start = s[i].start;
+            p->write_limit = s[i].end - s[i].start - (sizeof(size_t) - 1);
+        }
+        return true;
+    }
+    return false;
+}
+
+// A library's tables must lie inside its segments and index only what
 // exists: a corrupt dynamic section, hash table or relocation table is
 // refused here rather than followed later.  Records the symbol count.
 bool tables_sound(Dso *p)
@@ -262,11 +302,11 @@ bool tables_sound(Dso *p)
     }
     if (!p->strtab || !inside(p, p->symtab, sizeof(Elf32_Sym)))
         return false;
-    size_t max_symbols = (p->map + p->map_len - (const unsigned char *)p->symtab) / sizeof(Elf32_Sym);
+    size_t max_symbols = room_at(p, p->symtab) / sizeof(Elf32_Sym);
     size_t count = 0;
     if (const uint32_t *h = p->sysv_hash) {
-        if (!inside(p, h, 8) || h[1] > max_symbols || h[0] > p->map_len / 4 ||
-            !inside(p, h, 8 + 4 * ((size_t)h[0] + h[1])))
+        size_t room = room_at(p, h) / 4;  // bucket count, chain count, buckets, chains
+        if (room < 2 || h[0] > room - 2 || h[1] > room - 2 - h[0] || h[1] > max_symbols)
             return false;
         for (size_t i = 0; i < h[0] + h[1]; i++)
             if (h[2 + i] >= h[1])
@@ -276,11 +316,16 @@ bool tables_sound(Dso *p)
     if (const uint32_t *g = p->gnu_hash) {
         if (!inside(p, g, 16))
             return false;
-        uint32_t nb = g[0], off = g[1], bloom = g[2];
-        if (bloom & (bloom - 1) || nb > p->map_len / 4 || bloom > p->map_len / 4 ||
-            !inside(p, g, 16 + 4 * ((size_t)bloom + nb)) || off > max_symbols)
+        // A lookup reads a bloom word before the buckets, and shifts by
+        // the last field: a table with buckets needs a bloom word, and
+        // shifts below the word size.
+        uint32_t nb = g[0], off = g[1], bloom = g[2], shift = g[3];
+        size_t room = room_at(p, g) / 4;
+        if (bloom & (bloom - 1) || (nb && !bloom) || shift >= 32 || nb > room || bloom > room ||
+            4 + (size_t)bloom + nb > room || off > max_symbols)
             return false;
         const uint32_t *buckets = g + 4 + bloom, *chain = buckets + nb;
+        size_t chain_room = room - (4 + bloom + nb);
         size_t gnu_count = off;
         for (uint32_t b = 0; b < nb; b++) {
             uint32_t i = buckets[b];
@@ -289,7 +334,7 @@ bool tables_sound(Dso *p)
             if (i < off || i >= max_symbols)
                 return false;
             for (;; i++) {
-                if (i >= max_symbols || !inside(p, chain + (i - off), 4))
+                if (i >= max_symbols || i - off >= chain_room)
                     return false;
                 if (chain[i - off] & 1)
                     break;
@@ -302,16 +347,12 @@ bool tables_sound(Dso *p)
     }
     if (!p->gnu_hash && !p->sysv_hash)
         count = max_symbols;
+    // Lookups read the version of every symbol a hash chain reaches.
+    if (p->versym && (p->gnu_hash || p->sysv_hash) && !inside(p, p->versym, 2 * count))
+        return false;
     p->symbol_count = count;
     return true;
 }
-
-namespace {
-
-// The file the last map_file call read (for bounds checks of its tables).
-uint64_t mapped_file_size = ~0ull;
-
-} // namespace
 
 bool find_dyn(const size_t *dynamic, size_t tag, size_t *value)
 {
@@ -361,6 +402,14 @@ void unmap_module(Dso *p)
 {
     if (p->map && p->map_len)
         sys(__NR_munmap, p->map, p->map_len);
+    if (p->more_segments)
+        private_free(p->more_segments);
+}
+
+uint64_t file_size(int fd)
+{
+    KernelStat64 st;
+    return is_error(sys(__NR_fstat64, fd, &st)) ? 0 : (uint64_t)st.size;
 }
 
 void append_module(Dso *p)
@@ -378,7 +427,8 @@ void donate_unused(const Dso *p)
 {
     for (int i = 0; i < p->phnum; i++) {
         auto *ph = (const ProgramHeader *)((const char *)p->phdr + i * p->phentsize);
-        if (ph->type != PT_LOAD || (ph->flags & (PF_R | PF_W)) != (PF_R | PF_W))
+        // An empty segment maps nothing: the pages around it are not its.
+        if (ph->type != PT_LOAD || (ph->flags & (PF_R | PF_W)) != (PF_R | PF_W) || !ph->memsz)
             continue;
         size_t end = ph->vaddr + ph->memsz;
         size_t ranges[2][2] = {{ph->vaddr & -page(), ph->vaddr},
@@ -397,7 +447,7 @@ void donate_unused(const Dso *p)
     }
 }
 
-unsigned char *map_file(int fd, Dso *p)
+unsigned char *map_file(int fd, uint64_t file_size, Dso *p)
 {
     unsigned char buf[kHeaderBytes];
     auto *eh = (const Elf32_Ehdr *)buf;
@@ -429,7 +479,7 @@ unsigned char *map_file(int fd, Dso *p)
             errno = ENOEXEC;
             return nullptr;
         }
-    } else if (eh->e_phoff + phsize <= (size_t)got) {
+    } else if (within(eh->e_phoff, phsize, 0, (size_t)got)) {
         headers = buf + eh->e_phoff;
     } else {
         headers = buf + kElfHeaderSize;
@@ -440,10 +490,46 @@ unsigned char *map_file(int fd, Dso *p)
     }
     auto ph_at = [&](int i) { return (const ProgramHeader *)(headers + i * eh->e_phentsize); };
 
+    size_t loads = 0;
+    for (int i = 0; i < eh->e_phnum; i++)
+        loads += ph_at(i)->type == PT_LOAD;
+    Segment *segs = p->inline_segments;  // writable ones from the front, others from the back
+    if (loads > kInlineSegments) {
+        segs = p->more_segments = (Segment *)private_malloc(loads * sizeof(Segment));
+        if (!segs) {
+            private_free(allocated);
+            return nullptr;
+        }
+    }
+    auto refuse = [&](int e) -> unsigned char * {
+        if (p->more_segments)
+            private_free(p->more_segments);
+        p->more_segments = nullptr;
+        p->segment_count = 0;
+        private_free(allocated);
+        errno = e;
+        return nullptr;
+    };
+
+    // Every value a header gives is checked before anything is mapped, and
+    // without sums that could wrap: a loadable segment lies inside the
+    // file, ends (rounded up to a page) below the top of the address
+    // space, and has its file offset and address in step within a page (the
+    // mapping puts one on the other).  A page mapped from the file must hold
+    // some of it: a page wholly past the end faults when touched.  Segments
+    // come in address order, each in pages after the last one's: a segment
+    // mapped over another's page would change what that page holds and
+    // whether it can be written.  Only readable segments are recorded: the
+    // loader reads everything it touches.  (This processor's pages that can
+    // be written or executed can be read: only a segment without any of
+    // the three permissions cannot.)
+    const size_t pg = page(), top = -pg;
+    size_t pages_end = 0;  // end of the last non-empty segment's last page
     size_t lo = (size_t)-1, hi = 0, lo_off = 0, dyn_vaddr = 0;
     int lo_prot = 0;
     bool have_dyn = false, sound = true;
-    p->tls = {};
+    const ProgramHeader *tls = nullptr, *relro = nullptr;
+    size_t writable_segs = 0, other_segs = loads;
     for (int i = 0; i < eh->e_phnum; i++) {
         const ProgramHeader *ph = ph_at(i);
         switch (ph->type) {
@@ -452,25 +538,35 @@ unsigned char *map_file(int fd, Dso *p)
             dyn_vaddr = ph->vaddr;
             break;
         case PT_TLS:
-            p->tls.image = (const void *)(uintptr_t)ph->vaddr;
-            p->tls.image_size = ph->filesz;
-            p->tls.block_size = ph->memsz;
-            p->tls.align = ph->align ? ph->align : 1;
-            if (p->tls.align & (p->tls.align - 1) || ph->filesz > ph->memsz)
-                sound = false;
+            tls = ph;
             break;
         case PT_GNU_RELRO:
-            p->relro_start = ph->vaddr & -page();
-            p->relro_end = (ph->vaddr + ph->memsz) & -page();
+            relro = ph;
             break;
         case PT_GNU_STACK:
             if (!ld.runtime && ph->memsz > program_stack_request)
                 program_stack_request = ph->memsz < kMaxStackRequest ? ph->memsz : kMaxStackRequest;
             break;
-        case PT_LOAD:
-            if (ph->filesz > ph->memsz || ph->offset + ph->filesz > mapped_file_size ||
-                ph->vaddr + ph->memsz < ph->vaddr)
+        case PT_LOAD: {
+            bool maps_a_file_page = ph->filesz || (ph->vaddr & (pg - 1));
+            if (ph->filesz > ph->memsz || ph->offset > file_size ||
+                ph->filesz > file_size - ph->offset ||
+                (maps_a_file_page && (ph->offset & -pg) >= file_size) || ph->vaddr > top ||
+                ph->memsz > top - ph->vaddr || ((ph->offset ^ ph->vaddr) & (pg - 1))) {
                 sound = false;
+                break;
+            }
+            if (ph->memsz) {
+                if ((ph->vaddr & -pg) < pages_end)
+                    sound = false;
+                pages_end = (ph->vaddr + ph->memsz + pg - 1) & -pg;
+            }
+            if (!(ph->flags & (PF_R | PF_W | PF_X)))
+                ;
+            else if (ph->flags & PF_W)
+                segs[writable_segs++] = {ph->vaddr, ph->vaddr + ph->memsz};
+            else
+                segs[--other_segs] = {ph->vaddr, ph->vaddr + ph->filesz};
             if (ph->vaddr < lo) {
                 lo = ph->vaddr;
                 lo_off = ph->offset;
@@ -480,23 +576,59 @@ unsigned char *map_file(int fd, Dso *p)
                 hi = ph->vaddr + ph->memsz;
             break;
         }
+        }
     }
-    if (!have_dyn || !sound || lo > hi) {
-        private_free(allocated);
-        errno = ENOEXEC;
-        return nullptr;
+    // The read-only ones, filled from the back, move up behind the writable.
+    for (size_t i = other_segs; i < loads; i++)
+        segs[writable_segs + (i - other_segs)] = segs[i];
+    p->segment_count = (uint16_t)(writable_segs + (loads - other_segs));
+    p->writable_count = (uint16_t)writable_segs;
+    if (!have_dyn || !sound || lo > hi)
+        return refuse(ENOEXEC);
+    // The dynamic section and the TLS image are read where the segments put
+    // them, so they must lie inside the segments, not in a gap between.
+    if (segment_extent(p, dyn_vaddr, false) < 2 * sizeof(size_t))
+        return refuse(ENOEXEC);
+    p->tls = {};
+    if (tls) {
+        size_t align = tls->align ? tls->align : 1;
+        if (align & (align - 1) || align > kMaxTlsBlock || tls->filesz > tls->memsz ||
+            tls->memsz > kMaxTlsBlock ||
+            (tls->filesz && segment_extent(p, tls->vaddr, false) < tls->filesz))
+            return refuse(ENOEXEC);
+        p->tls.image = (const void *)(uintptr_t)tls->vaddr;
+        p->tls.image_size = tls->filesz;
+        p->tls.block_size = tls->memsz;
+        p->tls.align = align;
     }
-    lo &= -page();
-    lo_off &= -page();
-    hi = (hi + page() - 1) & -page();
+    // The RELRO range is made read-only after relocation: it must stay in
+    // the pages of one segment, or the protection would reach whatever
+    // else is mapped beyond the module.
+    if (relro) {
+        if (relro->vaddr > top || relro->memsz > top - relro->vaddr)
+            return refuse(ENOEXEC);
+        size_t start = relro->vaddr & -pg, end = (relro->vaddr + relro->memsz) & -pg;
+        bool held = start == end;
+        for (int i = 0; i < eh->e_phnum && !held; i++) {
+            const ProgramHeader *ph = ph_at(i);
+            held = ph->type == PT_LOAD && start >= (ph->vaddr & -pg) &&
+                   end <= ((ph->vaddr + ph->memsz + pg - 1) & -pg);
+        }
+        if (!held)
+            return refuse(ENOEXEC);
+        p->relro_start = start;
+        p->relro_end = end;
+    }
+    lo &= -pg;
+    lo_off &= -pg;
+    hi = (hi + pg - 1) & -pg;
+    if (lo_off > (size_t)-1 - (hi - lo))
+        return refuse(ENOEXEC);
     size_t map_len = hi - lo + lo_off;
     long r = map_memory((void *)(eh->e_type == ET_DYN ? 0 : lo), map_len, lo_prot, MAP_PRIVATE,
                         fd, lo_off);
-    if (is_error(r)) {
-        private_free(allocated);
-        errno = (int)-r;
-        return nullptr;
-    }
+    if (is_error(r))
+        return refuse((int)-r);
     auto *map = (unsigned char *)r;
     p->map = map;
     p->map_len = map_len;
@@ -504,9 +636,7 @@ unsigned char *map_file(int fd, Dso *p)
         sys(__NR_munmap, map, map_len);
         p->map = nullptr;
         p->map_len = 0;
-        private_free(allocated);
-        errno = e;
-        return nullptr;
+        return refuse(e);
     };
     if (eh->e_type != ET_DYN && lo && (size_t)map != lo)
         return fail(EBUSY);
@@ -515,29 +645,34 @@ unsigned char *map_file(int fd, Dso *p)
     p->phdr = nullptr;
     for (int i = 0; i < eh->e_phnum; i++) {
         const ProgramHeader *ph = ph_at(i);
-        if (ph->type != PT_LOAD)
+        if (ph->type != PT_LOAD || !ph->memsz)
             continue;
-        if (!p->phdr && eh->e_phoff >= ph->offset && eh->e_phoff + phsize <= ph->offset + ph->filesz) {
+        if (!p->phdr && eh->e_phoff >= ph->offset &&
+            within(eh->e_phoff - ph->offset, phsize, 0, ph->filesz)) {
             p->phdr = (const ProgramHeader *)(base + ph->vaddr + (eh->e_phoff - ph->offset));
             p->phnum = eh->e_phnum;
             p->phentsize = eh->e_phentsize;
         }
-        size_t first = ph->vaddr & -page();
-        size_t file_end = (ph->vaddr + ph->filesz + page() - 1) & -page();
-        size_t end = (ph->vaddr + ph->memsz + page() - 1) & -page();
+        size_t first = ph->vaddr & -pg;
+        size_t file_end = (ph->vaddr + ph->filesz + pg - 1) & -pg;
+        size_t end = (ph->vaddr + ph->memsz + pg - 1) & -pg;
         int prot = prot_of(ph->flags);
         // Only the pages the file backs are mapped from it: a page past the
         // end of the file would fault when touched.
         if (first != lo && file_end > first) {
             long m = map_memory(base + first, file_end - first, prot, MAP_PRIVATE | MAP_FIXED, fd,
-                                ph->offset & -page());
+                                ph->offset & -pg);
             if (is_error(m))
                 return fail((int)-m);
         }
         if (ph->memsz > ph->filesz && (ph->flags & PF_W)) {
+            // The rest of the page after the segment's bytes is cleared
+            // where the file still has bytes: past its end the kernel maps
+            // zeros already.
             unsigned char *brk = base + ph->vaddr + ph->filesz;
-            unsigned char *page_end = (unsigned char *)(((uintptr_t)brk + page() - 1) & -page());
-            zero_range(brk, page_end);
+            unsigned char *page_end = (unsigned char *)(((uintptr_t)brk + pg - 1) & -pg);
+            uint64_t file_left = file_size - ph->offset - ph->filesz;
+            zero_range(brk, file_left < (size_t)(page_end - brk) ? brk + file_left : page_end);
             if (page_end < base + end) {
                 long m = map_memory(page_end, base + end - page_end, prot,
                                     MAP_PRIVATE | MAP_FIXED | MAP_ANONYMOUS, -1, 0);
@@ -546,18 +681,20 @@ unsigned char *map_file(int fd, Dso *p)
             }
         }
     }
+    // The dynamic section ends with its null entry inside its segment.
     p->dynamic = (size_t *)(base + dyn_vaddr);
-    if (!inside(p, p->dynamic, 8))
-        return fail(ENOEXEC);
-    for (const size_t *d = p->dynamic;; d += 2) {
-        if (!inside(p, d, 8))
+    size_t entries = segment_extent(p, dyn_vaddr, false) / (2 * sizeof(size_t));
+    for (size_t k = 0;; k++) {
+        if (k == entries)
             return fail(ENOEXEC);
+        const size_t *d = p->dynamic + 2 * k;
         if (!d[0])
             break;
         if (d[0] == DT_TEXTREL) {
             long m = sys(__NR_mprotect, map, map_len, PROT_READ | PROT_WRITE | PROT_EXEC);
             if (is_error(m) && m != -ENOSYS)
                 return fail((int)-m);
+            p->writable_count = p->segment_count;
         }
     }
     if (p->tls.image)
@@ -651,9 +788,7 @@ Dso *load_library(const char *name, Dso *needed_by)
     // library is known to be new.
     Dso temp;
     zero_range((unsigned char *)&temp, (unsigned char *)(&temp + 1));
-    mapped_file_size = (uint64_t)st.size;
-    unsigned char *map = map_file((int)fd, &temp);
-    mapped_file_size = ~0ull;
+    unsigned char *map = map_file((int)fd, (uint64_t)st.size, &temp);
     sys(__NR_close, fd);
     if (!map)
         return nullptr;
@@ -671,13 +806,26 @@ Dso *load_library(const char *name, Dso *needed_by)
         unmap_module(&temp);
         return load_library("libc.so", needed_by);
     }
-    if (!ld.runtime)
+    // Its TLS block is placed after every block laid out so far (the
+    // bounds keep the sum from wrapping).
+    if (temp.tls.image &&
+        ld.tls_layout_end > kMaxTlsLayout - temp.tls.block_size - temp.tls.align) {
+        unmap_module(&temp);
+        errno = ENOMEM;
+        return nullptr;
+    }
+    // From here on the pages given to the allocator stay mapped, even if
+    // the record cannot be had.
+    bool donated = !ld.runtime;
+    if (donated)
         donate_unused(&temp);
-
     size_t path_len = str_len(path);
     size_t size = sizeof(Dso) + path_len + 1;
     size_t reserve = 0;
     if (ld.runtime && temp.tls.image) {
+        // For each thread: the block with room to align it, and a DTV for
+        // one module more than now (its length word, the modules, and a
+        // word to align it).
         size_t threads = (size_t)libc.threads_minus_1 + 1;
         size_t per = temp.tls.block_size + temp.tls.align + 4 * (libc.tls_module_count + 3);
         if (per < temp.tls.block_size || (threads + 1) > ((size_t)-1 - size) / per) {
@@ -687,14 +835,18 @@ Dso *load_library(const char *name, Dso *needed_by)
         }
         reserve = (threads + 1) * per;
     }
-    auto *p = (Dso *)private_calloc(1, size + reserve);
+    // Every byte of the allocation is written here: the record from the
+    // temporary one, the name after it, and the TLS reservation cleared.
+    auto *p = (Dso *)private_malloc(size + reserve);
     if (!p) {
-        unmap_module(&temp);
+        if (!donated)
+            unmap_module(&temp);
         return nullptr;
     }
     static_assert(sizeof(Dso) % 4 == 0);
     for (size_t i = 0; i < sizeof(Dso) / 4; i++)
         ((uint32_t *)p)[i] = ((const uint32_t *)&temp)[i];
+    zero_range((unsigned char *)p + size, (unsigned char *)p + size + reserve);
     p->dev = st.dev;
     p->ino = st.ino;
     p->needed_by = needed_by;
@@ -730,7 +882,7 @@ Dso *load_library(const char *name, Dso *needed_by)
 
 void load_dependencies(Dso *p)
 {
-    static Dso *builtin[2];
+    static Dso *builtin[kBuiltinDeps];
     for (Dso *q = p; q; q = q->next) {
         if (q->deps)
             continue;
@@ -742,7 +894,8 @@ void load_dependencies(Dso *p)
         if (top)
             for (Dso *x = app.next; x; x = x->next)
                 count++;
-        Dso **deps = top && count <= 1 ? builtin : (Dso **)private_calloc(count + 1, sizeof(Dso *));
+        Dso **deps = top && count < kBuiltinDeps ? builtin
+                                                 : (Dso **)private_calloc(count + 1, sizeof(Dso *));
         if (!deps) {
             report("Error loading dependencies for %s", q->name);
             continue;

@@ -43,14 +43,24 @@ SymbolHit global_lookup(const char *name, bool need_definition)
     return r;
 }
 
+// Whether n bytes at module address a of `p` may be read: inside its
+// segments, or for a module the kernel mapped inside its mapping.
+bool readable(const Dso *p, size_t a, size_t n)
+{
+    if (p->segment_count)
+        return segment_extent(p, a, false) >= n;
+    return within(a + (size_t)p->base - (size_t)p->map, n, 0, p->map_len);
+}
+
 void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
 {
     unsigned char *base = dso->base;
     bool own = dso == &ldso;
     // The program and this library are what the kernel was asked to run; a
     // library's table is checked, so that a corrupt one cannot write
-    // outside the library or read past its symbol table.
-    bool checked = !dso->mapped_by_kernel && dso != &vdso;
+    // outside the library's writable segments or read past its symbol
+    // table.
+    bool checked = dso->segment_count != 0;
     // Consecutive relocations often name the same symbol (every GOT and
     // data word that holds one address): one lookup serves them all.
     size_t last_index = 0;
@@ -62,7 +72,7 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         if (type == kRelNone || (own && type == kRelRelative))
             continue;
         auto *target = (size_t *)(base + rel[0]);
-        if (checked && ((size_t)((unsigned char *)target - dso->map) > dso->map_len - 4 ||
+        if (checked && (!may_write_word(dso, rel[0]) ||
                         (sym_index && (sym_index >= dso->symbol_count ||
                                        dso->symtab[sym_index].st_name >= dso->dyn[DT_STRSZ])))) {
             report("Error relocating %s: corrupt relocation table", dso->name);
@@ -139,12 +149,12 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
         if (!sym_index)
             S = (size_t)base;  // the module itself, value 0
 
-        switch (type) {
-        case kRelAddr32:
-        case kRelGlobDat:
-        case kRelJmpSlot:
+        // The symbolic types almost every relocation has, ahead of the rest.
+        if (type == kRelAddr32 || type == kRelGlobDat || type == kRelJmpSlot) {
             *target = S + addend;
-            break;
+            continue;
+        }
+        switch (type) {
         case kRelRelative:
             *target = (size_t)base + addend;
             break;
@@ -154,15 +164,35 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
             break;
         }
         case kRelCopy:
+            // A copy takes its size from its symbol; a library's stays
+            // inside its writable memory and inside the module it copies
+            // from.
+            if (!sym || (checked && (!may_write(dso, rel[0], sym->st_size) ||
+                                     !readable(def.dso, value, sym->st_size)))) {
+                report("Error relocating %s: corrupt relocation table", dso->name);
+                continue;
+            }
             mem_copy(target, (const void *)S, sym->st_size);
             break;
         case kRelDtpmod32:
-            *target = def.dso->tls_id;
-            break;
         case kRelDtprel32:
-            *target = value + addend - kDtprelBias;
-            break;
         case kRelTprel32:
+            // A TLS relocation names a block by its module: one without a
+            // TLS segment has none (its id 0 would index the DTV's length
+            // word, its offset lie in another module's block).
+            if (!def.dso->tls_id) {
+                report("Error relocating %s: %s: no TLS segment in %s", dso->name, name,
+                       def.dso->name);
+                continue;
+            }
+            if (type == kRelDtpmod32) {
+                *target = def.dso->tls_id;
+                break;
+            }
+            if (type == kRelDtprel32) {
+                *target = value + addend - kDtprelBias;
+                break;
+            }
             if (def.dso->tls_id > ld.static_tls_count) {
                 report("Error relocating %s: %s: initial-exec TLS resolves to dynamic definition in %s",
                        dso->name, name, def.dso->name);
@@ -181,8 +211,24 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
 
 void process_relr(unsigned char *base, const size_t *relr, size_t size)
 {
-    apply_relr(base, relr, size);
+    apply_relr(base, relr, size, AnyWord());
 }
+
+namespace {
+
+void relocate_relr(Dso *p)
+{
+    auto *relr = (const size_t *)(p->base + p->dyn[DT_RELR]);
+    if (!p->segment_count) {
+        process_relr(p->base, relr, p->dyn[DT_RELRSZ]);
+        return;
+    }
+    if (!apply_relr(p->base, relr, p->dyn[DT_RELRSZ],
+                    [p](size_t at, size_t) { return may_write_word(p, at); }))
+        report("Error relocating %s: corrupt relocation table", p->name);
+}
+
+} // namespace
 
 void relocate_all(Dso *m)
 {
@@ -216,7 +262,7 @@ void relocate_all(Dso *m)
             }
         }
         if (p != &ldso && dyn[DT_RELR])
-            process_relr(p->base, (const size_t *)(p->base + dyn[DT_RELR]), dyn[DT_RELRSZ]);
+            relocate_relr(p);
         if (p->relro_start != p->relro_end && !(ld.head == &ldso && !ldso.next)) {
             long r = sys(__NR_mprotect, p->base + p->relro_start, p->relro_end - p->relro_start,
                          PROT_READ);

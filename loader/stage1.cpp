@@ -62,6 +62,6 @@ extern "C" __attribute__((visibility("hidden"), noreturn, used)) void dlstart_c(
     for (; n; n--, rela += 3)
         if ((rela[1] & 0xff) == kRelRelative)
             *(size_t *)(base + rela[0]) = (size_t)base + rela[2];
-    apply_relr(base, (const size_t *)(base + dyn[DT_RELR]), dyn[DT_RELRSZ]);
+    apply_relr(base, (const size_t *)(base + dyn[DT_RELR]), dyn[DT_RELRSZ], AnyWord());
     loader_stage2(base, sp);
 }

@@ -6,6 +6,8 @@ into the test's library folder, runs it under qemu-ppc, and compares
 statuses, standard output and standard error.
 """
 import os, re, shutil, subprocess, sys
+from elfedit import (Elf, PT_NULL, PT_LOAD, PT_TLS, PT_GNU_RELRO, DT_STRTAB, DT_SYMTAB, DT_RELAENT,
+                     DT_RELR, DT_RELRSZ, DT_GNU_HASH, DT_VERSYM, DT_RELACOUNT, R_PPC_RELATIVE)
 
 QEMU = os.environ["VELA_QEMU"]
 SYSROOT = os.environ["VELA_SYSROOT"]
@@ -354,6 +356,159 @@ nb = int.from_bytes(data[h:h + 4], "big")
 for k in range(nb):
     data[h + 8 + 4 * k: h + 12 + 4 * k] = (0x10000).to_bytes(4, "big")
 broken_case("System V hash bucket outside the symbol table", bytes(data))
+
+# --- corrupt libraries: refused with a message, never followed ------------
+# Each case edits a copy of a library the toolchain built and must end with
+# status 127 and the message, both when the kernel starts the program and
+# when the loader is run as a command; before the checks each of them
+# crashed the loader (or the program at its first use of the library).
+tls = os.path.join(WORK, "tls")
+cc(os.path.join(tls, "libtlsgd.so"), "tlsgd.c", "-shared", "-fPIC")
+cc(os.path.join(tls, "libtlsie.so"), "tlsie.c", "-shared", "-fPIC", "-ftls-model=initial-exec",
+   "-L" + tls, "-ltlsgd")
+show_gd = cc(os.path.join(tls, "show_gd"), "show_tls.c", "-L" + tls, "-ltlsgd")
+show_ie = cc(os.path.join(tls, "show_ie"), "show_tls.c", "-DIE", "-L" + tls, "-ltlsie", "-ltlsgd")
+expect("sound TLS library (__tls_get_addr)", run([show_gd], {"LD_LIBRARY_PATH": tls}), 0, "05\n", "")
+expect("sound TLS library (initial-exec)", run([show_ie], {"LD_LIBRARY_PATH": tls}), 0, "77\n", "")
+with open(os.path.join(WORK, "value.map"), "w") as f:
+    f.write("V1 { global: value; local: *; };\n")
+cc(os.path.join(WORK, "versioned", "libvalue.so"), "value.c", "-shared", "-fPIC",
+   "-Wl,--version-script=" + os.path.join(WORK, "value.map"))
+expect("sound versioned library", run([plain], {"LD_LIBRARY_PATH": os.path.join(WORK, "versioned")}),
+       0, "1\n", "")
+
+
+def second_load(e):
+    return [h for h in e.headers() if h["type"] == PT_LOAD][1]
+
+
+def wrap_offset(e):
+    h = second_load(e)
+    e.set_header(h, offset=0xfffff000 + (h["vaddr"] & 0xfff))
+
+
+def drop_tls(e):
+    e.set_header(e.header(PT_TLS), type=PT_NULL)
+
+
+def grow_relro(e):
+    h = e.header(PT_GNU_RELRO)
+    e.set_header(h, memsz=h["memsz"] + 0x100000)
+
+
+def move_tls(e):
+    e.set_header(e.header(PT_TLS), vaddr=0x40000000, paddr=0x40000000)
+
+
+def move_load(e):
+    h = second_load(e)
+    e.set_header(h, vaddr=h["vaddr"] + 0x40000000, paddr=h["paddr"] + 0x40000000)
+
+
+def huge_tls_block(e):
+    # Placed after the program's block, it would end past 2^32: the TLS
+    # area would then be sized by the wrapped end.
+    e.set_header(e.header(PT_TLS), memsz=0xffffffc0)
+
+
+def relro_as_load(e):
+    # A read-only PT_LOAD over the first page of the data segment.
+    e.set_header(e.header(PT_GNU_RELRO), type=PT_LOAD)
+
+
+def inaccessible_text(e):
+    e.set_header([h for h in e.headers() if h["type"] == PT_LOAD][0], flags=0)
+
+
+def relocate_text(e):
+    # The first relative relocation aims at the (read-only) text segment.
+    at, offset, info, addend = next(r for r in e.relas() if r[2] & 0xff == R_PPC_RELATIVE)
+    e.set_word(at, 0x100)
+
+
+def relocate_gap(e):
+    at, offset, info, addend = next(r for r in e.relas() if r[2] & 0xff == R_PPC_RELATIVE)
+    e.set_word(at, 0x10000)
+
+
+def relr_outside(e):
+    # A one-word DT_RELR table, in the ELF header's padding, aiming far past
+    # the library.
+    e.set_word(8, 0x7ff00000)
+    e.set_tag(DT_RELAENT, 8, DT_RELR)
+    e.set_tag(DT_RELACOUNT, 4, DT_RELRSZ)
+
+
+def versym_outside(e):
+    e.set_tag(DT_VERSYM, 0x7ff00000)
+
+
+def empty_bloom(e):
+    # A sound table without its bloom filter: the buckets and chains move
+    # up a word, and the bloom size becomes 0.
+    gh = e.file_offset(e.tag(DT_GNU_HASH))
+    nbuckets, symoffset, bloom = e.word(gh), e.word(gh + 4), e.word(gh + 8)
+    symbols = (e.tag(DT_STRTAB) - e.tag(DT_SYMTAB)) // 16
+    start, size = gh + 16 + 4 * bloom, 4 * (nbuckets + symbols - symoffset)
+    e.data[gh + 16: gh + 16 + size] = e.data[start: start + size]
+    e.set_word(gh + 8, 0)
+
+
+lib_value = os.path.join(lib, "libvalue.so")
+lib_gd, lib_ie = os.path.join(tls, "libtlsgd.so"), os.path.join(tls, "libtlsie.so")
+not_mapped_value = (f"Error loading shared library libvalue.so: Exec format error (needed by {{prog}})\n"
+                    f"Error relocating {{prog}}: value: symbol not found\n")
+not_mapped_gd = (f"Error loading shared library libtlsgd.so: Exec format error (needed by {{prog}})\n"
+                 f"Error relocating {{prog}}: lib_tls_addr: symbol not found\n")
+corrupt_table = "Error relocating {lib}: corrupt relocation table\n"
+no_tls = "".join(f"Error relocating {{lib}}: {n}: no TLS segment in {{lib}}\n"
+                 for n in ("lib_aligned", "lib_big", "lib_tls"))
+# (what, library, edit, program, expected standard error)
+CORRUPT = [
+    ("a PT_LOAD whose offset + size wraps", lib_value, wrap_offset, plain, not_mapped_value),
+    ("TLS relocations without a PT_TLS (__tls_get_addr)", lib_gd, drop_tls, show_gd, no_tls),
+    ("TLS relocations without a PT_TLS (initial-exec)", lib_ie, drop_tls, show_ie,
+     "Error relocating {lib}: ie_own: no TLS segment in {lib}\n"),
+    ("a PT_GNU_RELRO larger than the segments", lib_value, grow_relro, plain, not_mapped_value),
+    ("a PT_TLS outside every segment", lib_gd, move_tls, show_gd, not_mapped_gd),
+    ("a PT_LOAD 1 GB away: the dynamic section in the gap", lib_value, move_load, plain,
+     not_mapped_value),
+    ("a TLS block that wraps the TLS layout", lib_gd, huge_tls_block, show_gd, not_mapped_gd),
+    ("a PT_LOAD over another one's page", lib_value, relro_as_load, plain, not_mapped_value),
+    ("a text segment without access", lib_value, inaccessible_text, plain, not_mapped_value),
+    ("a relocation of the read-only text", lib_value, relocate_text, plain, corrupt_table),
+    ("a relocation between the segments", lib_value, relocate_gap, plain, corrupt_table),
+    ("a DT_RELR entry outside the library", lib_value, relr_outside, plain, corrupt_table),
+    ("a DT_VERSYM outside the library", os.path.join(WORK, "versioned", "libvalue.so"),
+     versym_outside, plain, not_mapped_value),
+    ("a GNU hash table with an empty bloom filter", lib_value, empty_bloom, plain,
+     not_mapped_value),
+]
+for what, source, edit, prog, err in CORRUPT:
+    e = Elf(open(source, "rb").read())
+    edit(e)
+    d = os.path.join(WORK, "corrupt", re.sub(r"\W+", "_", what))
+    os.makedirs(d)
+    for name in ("libtlsgd.so", "libtlsie.so"):  # the TLS programs' other library
+        if source != os.path.join(tls, name):
+            shutil.copy(os.path.join(tls, name), d)
+    path = os.path.join(d, os.path.basename(source))
+    with open(path, "wb") as f:
+        f.write(e.data)
+    want = err.format(prog=prog, lib=path)
+    for how, args in (("", [prog]), (" (loader run as a command)", [LIBC, prog])):
+        rc, so, se = run(args, {"LD_LIBRARY_PATH": d})
+        expect(what + how, (rc, so, "".join(sorted(set(se.splitlines(True))))), 127, "",
+               "".join(sorted(set(want.splitlines(True)))))
+
+# The program itself, run by the loader: refused as any corrupt program is.
+e = Elf(open(plain, "rb").read())
+wrap_offset(e)
+bad_prog = os.path.join(WORK, "corrupt", "program")
+with open(bad_prog, "wb") as f:
+    f.write(e.data)
+expect("a program whose PT_LOAD offset + size wraps", run([LIBC, bad_prog]), 1, "",
+       f"{LIBC}: {bad_prog}: Not a valid dynamic program\n")
 
 # --- secure mode ---------------------------------------------------------
 # qemu-user derives the guest's AT_UID and AT_EUID from its own ids, so a
