@@ -48,6 +48,7 @@ constexpr int kAreaPlaces = 170;               // descriptors in one area
 constexpr int kClasses = 48;
 constexpr int kLargeClass = 63;                // descriptor class of a single large mapping
 constexpr int kNestedCode = 6;                 // reserved-count code of a slot holding a group
+constexpr unsigned kMaxReservedCode = 5;       // the highest code of a pointer in use
 constexpr unsigned char kFreedIndex = 0xFF;    // p - 3 after free
 constexpr unsigned char kOffsetMarker = 0xE0;  // start - 3 of a displaced slot
 constexpr size_t kSlotCountCap = 1 << 20;      // cnt * slot size stays below: 16-bit offsets
@@ -208,6 +209,12 @@ HEAP_INLINE Slot slot_of(const unsigned char *p)
     if ((uintptr_t)p & (kUnit - 1))
         crash();
     uint32_t head = header_word(p);
+    // Codes 6 and 7 never stand in front of a pointer that is in use: the
+    // freed mark (index byte 0xFF), an offset marker (0xE0) and the header
+    // of a slot holding a nested group.  Refusing them first makes a double
+    // free or a stale pointer stop here, before its offset leads anywhere.
+    if ((head >> 21 & 7) > kMaxReservedCode)
+        crash();
     uint32_t offset = head & 0xFFFF;
     uint32_t index = head >> 16 & 31;
     if (head >> 24) {

@@ -273,12 +273,12 @@ static void underrun(void)
 enum stop { STORE, READ };
 
 static const struct { const char *name; void (*run)(void); enum stop stop; } cases[] = {
-    {"double_free", double_free, READ},
+    {"double_free", double_free, STORE},
     {"double_free_first", double_free_first, STORE},
     {"double_free_restored", double_free_restored, STORE},
     {"double_free_large", double_free_large, READ},
-    {"double_free_reused", double_free_reused, READ},
-    {"realloc_freed", realloc_freed, READ},
+    {"double_free_reused", double_free_reused, STORE},
+    {"realloc_freed", realloc_freed, STORE},
     {"foreign_interior", foreign_interior, READ},
     {"foreign_misaligned", foreign_misaligned, STORE},
     {"foreign_stack", foreign_stack, READ},
