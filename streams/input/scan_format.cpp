@@ -12,7 +12,6 @@
 namespace vela {
 namespace {
 
-
 // Skips input white space and counts it into pos.
 inline void skip_space(File *f, long long &pos)
 {
@@ -154,7 +153,6 @@ int scan_format(File *f, const unsigned char *p, va_list ap)
             size_t i = 0, k = 0;
             int c;
             if (size == kSizeLong) {
-#if VELA_HAVE_WCHAR
                 MbState st{};
                 if (alloc) {
                     k = t == 'c' ? (size_t)width + 1 : kFirstAllocation;
@@ -184,9 +182,6 @@ int scan_format(File *f, const unsigned char *p, va_list ap)
                 }
                 if (!mbsinit(&st))
                     goto input_fail;
-#else
-                goto fmt_fail;
-#endif
             } else if (alloc) {
                 k = t == 'c' ? (size_t)width + 1 : kFirstAllocation;
                 s = (char *)malloc(k);

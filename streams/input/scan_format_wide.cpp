@@ -8,7 +8,6 @@
 // are handed to the narrow engine on the same stream, with a small narrow
 // format that also reports how many characters it consumed.
 #include "streams/input/wide_deps.h"
-#if VELA_HAVE_WCHAR
 #include "streams/input/scan_format.h"
 #include "streams/wide.h"
 #include <stdlib.h>
@@ -16,11 +15,10 @@
 namespace vela {
 namespace {
 
-
 inline unsigned wide_get(File *f) { return fgetwc_unlocked_internal(f); }
 inline void wide_unget(unsigned c, File *f)
 {
-    if (c != kWeof)
+    if (c != kWideEof)
         ungetwc_unlocked(c, f);
 }
 
@@ -97,7 +95,7 @@ int scan_format_wide(File *f, const wchar_t *p, va_list ap)
             }
             if (c != (unsigned)*p) {
                 wide_unget(c, f);
-                if (c == kWeof)
+                if (c == kWideEof)
                     goto input_fail;
                 goto match_fail;
             }
@@ -184,7 +182,7 @@ int scan_format_wide(File *f, const wchar_t *p, va_list ap)
             bool got = false;
             while (width) {
                 c = wide_get(f);
-                if (c == kWeof)
+                if (c == kWideEof)
                     break;
                 bool member = t == 'c' ? true : t == 's' ? !iswspace(c) : in_set(set, set_end, (wchar_t)c) != invert;
                 if (!member) {
@@ -293,4 +291,3 @@ int scan_format_wide_locked(File *f, const wchar_t *fmt, va_list ap)
 
 } // namespace vela
 
-#endif // VELA_HAVE_WCHAR

@@ -7,7 +7,6 @@
 #include "streams/input/scan.h"
 #include "streams/input/wide_deps.h"
 
-#if VELA_HAVE_WCHAR
 namespace vela __attribute__((visibility("hidden"))) {
 
 struct WideSource {
@@ -20,4 +19,3 @@ struct WideSource {
 const wchar_t *make_wide_source(WideSource *ws, const wchar_t *s);
 
 } // namespace vela
-#endif

@@ -1,6 +1,5 @@
 // fwscanf, wscanf, swscanf and their v forms.
 #include "streams/input/wide_deps.h"
-#if VELA_HAVE_WCHAR
 #include "streams/input/scan_format.h"
 
 namespace vela {
@@ -93,4 +92,3 @@ VELA_EXPORT int swscanf(const wchar_t *__restrict s, const wchar_t *__restrict f
 }
 VELA_ALIAS(swscanf, __isoc99_swscanf);
 
-#endif // VELA_HAVE_WCHAR
