@@ -36,7 +36,7 @@ int wide_string_scan(const wchar_t *s, const wchar_t *fmt, va_list ap)
     f.buf_size = kWideStringBuffer;
     f.read = wide_string_read;
     f.cookie = (void *)s;
-    return scan_format_wide(&f, fmt, ap);
+    return scan_format(&f, fmt, ap);
 }
 
 } // namespace
@@ -46,7 +46,7 @@ using namespace vela;
 
 VELA_EXPORT int vfwscanf(FILE *__restrict f, const wchar_t *__restrict fmt, va_list ap)
 {
-    return scan_format_wide_locked(f, fmt, ap);
+    return scan_format_locked(f, fmt, ap);
 }
 VELA_ALIAS(vfwscanf, __isoc99_vfwscanf);
 
@@ -54,7 +54,7 @@ VELA_EXPORT int fwscanf(FILE *__restrict f, const wchar_t *__restrict fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);
-    int r = scan_format_wide_locked(f, fmt, ap);
+    int r = scan_format_locked(f, fmt, ap);
     va_end(ap);
     return r;
 }
@@ -62,7 +62,7 @@ VELA_ALIAS(fwscanf, __isoc99_fwscanf);
 
 VELA_EXPORT int vwscanf(const wchar_t *__restrict fmt, va_list ap)
 {
-    return scan_format_wide_locked(&stdin_file, fmt, ap);
+    return scan_format_locked(&stdin_file, fmt, ap);
 }
 VELA_ALIAS(vwscanf, __isoc99_vwscanf);
 
@@ -70,7 +70,7 @@ VELA_EXPORT int wscanf(const wchar_t *__restrict fmt, ...)
 {
     va_list ap;
     va_start(ap, fmt);
-    int r = scan_format_wide_locked(&stdin_file, fmt, ap);
+    int r = scan_format_locked(&stdin_file, fmt, ap);
     va_end(ap);
     return r;
 }
