@@ -11,10 +11,10 @@
 
 /* The next of a fixed sequence of 24-bit numbers (a linear congruential
  * generator's high bits); a fill expression scales it to its range. */
-static inline double bench_next(unsigned *s)
+static inline unsigned bench_next(unsigned *s)
 {
     *s = *s * 1103515245u + 12345u;
-    return (double)(*s >> 8);
+    return *s >> 8;
 }
 
 /* T f(T) over inputs FILL, an expression of type double in bench_next(&s). */

@@ -11,8 +11,10 @@ namespace vela __attribute__((visibility("hidden"))) {
 
 // vfprintf and vfwprintf: the character count, or -1 (invalid format,
 // overflow, write error).
-// Defined in stream_format.h, instantiated beside each family's sink.
-template <class Char> int stream_format(File *f, const Char *fmt, va_list ap);
+// Defined in stream_format.h, instantiated beside each family's sink.  The
+// attribute is spelt out because gcc does not give a reference to an
+// instantiation made elsewhere the namespace's visibility.
+template <class Char> [[gnu::visibility("hidden")]] int stream_format(File *f, const Char *fmt, va_list ap);
 extern template int stream_format<char>(File *, const char *, va_list);
 extern template int stream_format<wchar_t>(File *, const wchar_t *, va_list);
 inline int stream_printf(File *f, const char *fmt, va_list ap) { return stream_format(f, fmt, ap); }

@@ -11,19 +11,7 @@ int string_printf(char *s, size_t n, const char *fmt, va_list ap)
 
 } // namespace vela
 
-VELA_EXPORT int vsnprintf(char *s, size_t n, const char *fmt, va_list ap)
-{
-    return vela::string_format(s, n, fmt, ap);
-}
-
-VELA_EXPORT int snprintf(char *s, size_t n, const char *fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    int r = vela::string_format(s, n, fmt, ap);
-    va_end(ap);
-    return r;
-}
+VELA_STRING_PRINTF_ENTRIES(snprintf, char, vela::string_format)
 
 VELA_EXPORT int vsprintf(char *s, const char *fmt, va_list ap)
 {

@@ -59,3 +59,18 @@ template <class Char>
 }
 
 } // namespace vela
+
+// vNAME and NAME (snprintf or swprintf) over Char, through IMPL(s, n, fmt, ap).
+#define VELA_STRING_PRINTF_ENTRIES(NAME, Char, IMPL)                     \
+    VELA_EXPORT int v##NAME(Char *s, size_t n, const Char *fmt, va_list ap) \
+    {                                                                    \
+        return IMPL(s, n, fmt, ap);                                      \
+    }                                                                    \
+    VELA_EXPORT int NAME(Char *s, size_t n, const Char *fmt, ...)        \
+    {                                                                    \
+        va_list ap;                                                      \
+        va_start(ap, fmt);                                               \
+        int r = IMPL(s, n, fmt, ap);                                     \
+        va_end(ap);                                                      \
+        return r;                                                        \
+    }

@@ -10,17 +10,4 @@ int wide_string_printf(wchar_t *s, size_t n, const wchar_t *fmt, va_list ap)
 
 } // namespace vela
 
-VELA_EXPORT int vswprintf(wchar_t *s, size_t n, const wchar_t *fmt, va_list ap)
-{
-    return vela::wide_string_printf(s, n, fmt, ap);
-}
-
-VELA_EXPORT int swprintf(wchar_t *s, size_t n, const wchar_t *fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    int r = vela::wide_string_printf(s, n, fmt, ap);
-    va_end(ap);
-    return r;
-}
-
+VELA_STRING_PRINTF_ENTRIES(swprintf, wchar_t, vela::wide_string_printf)
