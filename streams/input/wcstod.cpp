@@ -7,14 +7,7 @@ namespace {
 
 double text_to_float(const wchar_t *s, wchar_t **end, int format)
 {
-    WideSource ws;
-    const wchar_t *t = make_wide_source(&ws, s);
-    double y = scan_float(&ws.f, format, 1);
-    if (end) {
-        long long n = scan_consumed(&ws.f);
-        *end = (wchar_t *)(n ? t + n : s);
-    }
-    return y;
+    return scan_wide_string(s, end, [=](File *f) { return scan_float(f, format, 1); });
 }
 
 } // namespace

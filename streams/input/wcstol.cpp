@@ -9,14 +9,7 @@ namespace {
 
 unsigned long long text_to_integer(const wchar_t *s, wchar_t **end, int base, unsigned long long lim)
 {
-    WideSource ws;
-    const wchar_t *t = make_wide_source(&ws, s);
-    unsigned long long y = scan_integer(&ws.f, (unsigned)base, 1, lim);
-    if (end) {
-        long long n = scan_consumed(&ws.f);
-        *end = (wchar_t *)(n ? t + n : s);
-    }
-    return y;
+    return scan_wide_string(s, end, [=](File *f) { return scan_integer(f, (unsigned)base, 1, lim); });
 }
 
 } // namespace
