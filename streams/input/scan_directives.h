@@ -46,7 +46,8 @@
 namespace vela __attribute__((visibility("hidden"))) {
 
 // The first allocation of an %m buffer: 31 units, or the width and a
-// terminator for %c; grown to 2k + 1 units whenever full.
+// terminator for %c; grown to 2k + 1 units whenever the next character
+// might not fit in front of the terminator.
 constexpr size_t kFirstAllocation = 31;
 
 template <class Char> struct ScanSource;
@@ -163,11 +164,12 @@ template <class Char> int scan_format(File *f, const Char *p, va_list ap)
             if (!set.parse(t, p))
                 goto fmt_fail;
 
-            size_t i = 0, k = t == 'c' ? (size_t)width + 1 : kFirstAllocation;
+            size_t i = 0, k = 0;
             int c;
             if (size == kSizeLong) {
                 MbState st{};
                 if (alloc) {
+                    k = t == 'c' ? (size_t)width + 1 : kFirstAllocation;
                     wcs = (wchar_t *)malloc(k * sizeof *wcs);
                     if (!wcs)
                         goto alloc_fail;
@@ -196,6 +198,7 @@ template <class Char> int scan_format(File *f, const Char *p, va_list ap)
             } else if (alloc) {
                 // Room for one more character and the terminator before each.
                 constexpr size_t kRoom = Source::kMaxUnits + 1;
+                k = t == 'c' ? (size_t)width + 1 : kFirstAllocation;
                 k = k < kRoom ? kRoom : k;
                 s = (char *)malloc(k);
                 if (!s)
@@ -215,10 +218,14 @@ template <class Char> int scan_format(File *f, const Char *p, va_list ap)
                 }
             } else if ((s = (char *)dest)) {
                 while (set.contains(c = in.get())) {
-                    size_t l = Source::to_narrow(s + i, c);
-                    if (l == (size_t)-1)
-                        goto input_fail;
-                    i += l;
+                    if constexpr (Source::kBytes) {
+                        s[i++] = (char)c;
+                    } else {
+                        size_t l = Source::to_narrow(s + i, c);
+                        if (l == (size_t)-1)
+                            goto input_fail;
+                        i += l;
+                    }
                 }
             } else {
                 while (set.contains(in.get()))
