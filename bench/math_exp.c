@@ -1,20 +1,4 @@
 /* exp over a fixed set of 4096 inputs in [-700.0, 700.0), 20 passes. */
-#include <math.h>
+#include "math_bench.h"
 
-static double in[4096];
-volatile double sink;
-
-int main(void)
-{
-    unsigned s = 12345;
-    for (int i = 0; i < 4096; i++) {
-        s = s * 1103515245u + 12345u;
-        in[i] = (double)(-700.0 + (700.0 - (-700.0)) * (double)(s >> 8) / 16777216.0);
-    }
-    double acc = 0;
-    for (int pass = 0; pass < 20; pass++)
-        for (int i = 0; i < 4096; i++)
-            acc += exp(in[i]);
-    sink = acc;
-    return 0;
-}
+MATH_BENCH_UNARY(double, exp, -700.0 + 1400.0 * (double)bench_next(&s) / 16777216.0)

@@ -1,20 +1,4 @@
 /* expf over a fixed set of 4096 inputs in [-87.0, 88.0), 20 passes. */
-#include <math.h>
+#include "math_bench.h"
 
-static float in[4096];
-volatile float sink;
-
-int main(void)
-{
-    unsigned s = 12345;
-    for (int i = 0; i < 4096; i++) {
-        s = s * 1103515245u + 12345u;
-        in[i] = (float)(-87.0 + (88.0 - (-87.0)) * (double)(s >> 8) / 16777216.0);
-    }
-    float acc = 0;
-    for (int pass = 0; pass < 20; pass++)
-        for (int i = 0; i < 4096; i++)
-            acc += expf(in[i]);
-    sink = acc;
-    return 0;
-}
+MATH_BENCH_UNARY(float, expf, -87.0 + 175.0 * (double)bench_next(&s) / 16777216.0)

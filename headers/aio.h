@@ -12,14 +12,8 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SSIZE_T
-#define _VELA_SSIZE_T
-typedef __vela_ssize_t ssize_t;
-#endif
-#ifndef _VELA_OFF_T
-#define _VELA_OFF_T
-typedef __vela_off_t off_t;
-#endif
+#include <bits/ssize_t.h>
+#include <bits/off_t.h>
 
 struct aiocb {
 	int aio_fildes;

@@ -10,18 +10,9 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_MODE_T
-#define _VELA_MODE_T
-typedef __vela_mode_t mode_t;
-#endif
-#ifndef _VELA_OFF_T
-#define _VELA_OFF_T
-typedef __vela_off_t off_t;
-#endif
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
+#include <bits/mode_t.h>
+#include <bits/off_t.h>
+#include <bits/pid_t.h>
 
 #define O_ACCMODE   00000003
 #define O_RDONLY    00000000

@@ -6,10 +6,7 @@
 
 __VELA_BEGIN_DECLS
 
-#if !defined(__cplusplus) && !defined(_VELA_WCHAR_T)
-#define _VELA_WCHAR_T
-typedef __WCHAR_TYPE__ wchar_t;
-#endif
+#include <bits/wchar_t.h>
 
 typedef struct { intmax_t quot, rem; } imaxdiv_t;
 

@@ -8,10 +8,7 @@
 #include <elf.h>
 #include <bits/types.h>
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __vela_size_t size_t;
-#endif
+#include <bits/size_t.h>
 
 #define ElfW(type) Elf32_##type
 

@@ -5,11 +5,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifdef __cplusplus
-# define NULL 0L
-#else
-# define NULL ((void *)0)
-#endif
+#include <bits/null.h>
 
 #define LC_CTYPE    0
 #define LC_NUMERIC  1

@@ -6,14 +6,8 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _VELA_MODE_T
-#define _VELA_MODE_T
-typedef __vela_mode_t mode_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/mode_t.h>
 
 typedef struct {
 	void *dptr;

@@ -6,15 +6,8 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _VELA_UID_T
-#define _VELA_UID_T
-typedef __vela_uid_t uid_t;
-typedef __vela_gid_t gid_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/uid_t.h>
 
 struct passwd {
 	char *pw_name;

@@ -7,10 +7,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
+#include <bits/pid_t.h>
 
 struct sched_param {
 	int sched_priority;
@@ -95,10 +92,7 @@ int sched_getcpu(void);
 int clone(int (*)(void *), void *, int, void *, ...);
 int unshare(int);
 int setns(int, int);
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
+#include <bits/size_t.h>
 #endif
 
 __VELA_END_DECLS

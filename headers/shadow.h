@@ -5,10 +5,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
+#include <bits/size_t.h>
 
 #define SHADOW "/etc/shadow"
 

@@ -66,24 +66,10 @@ int raise(int);
 
 #if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_UID_T
-#define _VELA_UID_T
-typedef __vela_uid_t uid_t;
-typedef __vela_gid_t gid_t;
-#endif
-#ifndef _VELA_CLOCK_T
-#define _VELA_CLOCK_T
-typedef __vela_clock_t clock_t;
-typedef __vela_clockid_t clockid_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/pid_t.h>
+#include <bits/uid_t.h>
+#include <bits/clock_t.h>
 #include <bits/sigset.h>
 #include <bits/timespec.h>
 #include <bits/pthreadtypes.h>

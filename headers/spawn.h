@@ -8,14 +8,8 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_MODE_T
-#define _VELA_MODE_T
-typedef __vela_mode_t mode_t;
-#endif
+#include <bits/pid_t.h>
+#include <bits/mode_t.h>
 
 #define POSIX_SPAWN_RESETIDS      0x01
 #define POSIX_SPAWN_SETPGROUP     0x02

@@ -1,14 +1,8 @@
 #ifndef _STDARG_H
 #define _STDARG_H
 
-#ifndef _VELA_VA_LIST
-#define _VELA_VA_LIST
-typedef __builtin_va_list va_list;
-#endif
-#ifndef _VELA_GNUC_VA_LIST
-#define _VELA_GNUC_VA_LIST
-typedef __builtin_va_list __gnuc_va_list;
-#endif
+#include <bits/va_list.h>
+#include <bits/gnuc_va_list.h>
 
 #if defined(__STDC_VERSION__) && __STDC_VERSION__ > 201710L
 # define va_start(ap, ...) __builtin_va_start(ap, 0)

@@ -1,13 +1,7 @@
 #ifndef _STDINT_H
 #define _STDINT_H
 
-#ifndef _VELA_INTN_T
-#define _VELA_INTN_T
-typedef signed char        int8_t;
-typedef short              int16_t;
-typedef int                int32_t;
-__extension__ typedef long long          int64_t;
-#endif
+#include <bits/intn_t.h>
 typedef unsigned char      uint8_t;
 typedef unsigned short     uint16_t;
 typedef unsigned int       uint32_t;
@@ -31,10 +25,7 @@ typedef unsigned uint_fast16_t;
 typedef unsigned uint_fast32_t;
 typedef uint64_t uint_fast64_t;
 
-#ifndef _VELA_INTPTR_T
-#define _VELA_INTPTR_T
-typedef int                intptr_t;
-#endif
+#include <bits/intptr_t.h>
 typedef unsigned int       uintptr_t;
 __extension__ typedef long long          intmax_t;
 __extension__ typedef unsigned long long uintmax_t;

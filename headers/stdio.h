@@ -6,45 +6,23 @@
 #include <features.h>
 #include <bits/types.h>
 
-#ifdef __cplusplus
-# define NULL 0L
-#else
-# define NULL ((void *)0)
-#endif
+#include <bits/null.h>
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __vela_size_t size_t;
-#endif
+#include <bits/size_t.h>
 
-#ifndef _VELA_VA_LIST
-#define _VELA_VA_LIST
-typedef __builtin_va_list va_list;
-#endif
-#ifndef _VELA_GNUC_VA_LIST
-#define _VELA_GNUC_VA_LIST
-typedef __builtin_va_list __gnuc_va_list;
-#endif
+#include <bits/va_list.h>
+#include <bits/gnuc_va_list.h>
 
 #if defined(_POSIX_C_SOURCE) || defined(_DEFAULT_SOURCE)
-#ifndef _VELA_SSIZE_T
-#define _VELA_SSIZE_T
-typedef __vela_ssize_t ssize_t;
-#endif
-#ifndef _VELA_OFF_T
-#define _VELA_OFF_T
-typedef __vela_off_t off_t;
-#endif
+#include <bits/ssize_t.h>
+#include <bits/off_t.h>
 #endif
 #if defined(__VELA_LFS64)
 #include <bits/types64.h>
 #endif
 
 /* The stream record is private to the library. */
-#ifndef _VELA_FILE
-#define _VELA_FILE
-typedef struct _IO_FILE FILE;
-#endif
+#include <bits/file.h>
 
 /* A stream position: the 64-bit offset and room for a conversion state. */
 typedef union _G_fpos64_t {

@@ -3,22 +3,12 @@
 
 #include <features.h>
 
-#ifdef __cplusplus
-# define NULL 0L
-#else
-# define NULL ((void *)0)
-#endif
+#include <bits/null.h>
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#if !defined(__cplusplus) && !defined(_VELA_WCHAR_T)
-#define _VELA_WCHAR_T
-typedef __WCHAR_TYPE__ wchar_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/wchar_t.h>
 
 typedef struct { int quot, rem; } div_t;
 typedef struct { long quot, rem; } ldiv_t;

@@ -3,18 +3,11 @@
 
 #include <features.h>
 
-#ifdef __cplusplus
-# define NULL 0L
-#else
-# define NULL ((void *)0)
-#endif
+#include <bits/null.h>
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
+#include <bits/size_t.h>
 
 void *memcpy(void *__VELA_RESTRICT, const void *__VELA_RESTRICT, size_t);
 void *memmove(void *, const void *, size_t);

@@ -10,10 +10,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
+#include <bits/pid_t.h>
 typedef __vela_cc_t cc_t;
 typedef __vela_speed_t speed_t;
 typedef __vela_tcflag_t tcflag_t;

@@ -6,21 +6,10 @@
 
 __VELA_BEGIN_DECLS
 
-#ifdef __cplusplus
-# define NULL 0L
-#else
-# define NULL ((void *)0)
-#endif
+#include <bits/null.h>
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _VELA_CLOCK_T
-#define _VELA_CLOCK_T
-typedef __vela_clock_t clock_t;
-typedef __vela_clockid_t clockid_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/clock_t.h>
 #include <bits/timespec.h>
 
 /* Eleven words; the last two give the zone of a local time. */
@@ -63,14 +52,8 @@ int __VELA_TIME64(timespec_get, __timespec_get_time64, (struct timespec *, int))
 
 #if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
 #include <bits/locale_t.h>
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_TIMER_T
-#define _VELA_TIMER_T
-typedef __vela_timer_t timer_t;
-#endif
+#include <bits/pid_t.h>
+#include <bits/timer_t.h>
 
 struct itimerspec {
 	struct timespec it_interval;

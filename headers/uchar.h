@@ -7,19 +7,13 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
+#include <bits/size_t.h>
 #if !defined(__cplusplus) || __cplusplus < 201103L
 typedef __CHAR16_TYPE__ char16_t;
 typedef __CHAR32_TYPE__ char32_t;
 #endif
 /* Only the first word of the state is used: 0 is the initial state. */
-#ifndef _VELA_MBSTATE_T
-#define _VELA_MBSTATE_T
-typedef struct __mbstate_t { unsigned __state, __reserved; } mbstate_t;
-#endif
+#include <bits/mbstate_t.h>
 
 size_t mbrtoc16(char16_t *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t, mbstate_t *__VELA_RESTRICT);
 size_t c16rtomb(char *__VELA_RESTRICT, char16_t, mbstate_t *__VELA_RESTRICT);

@@ -4,11 +4,7 @@
 #include <features.h>
 #include <bits/types.h>
 
-#ifdef __cplusplus
-# define NULL 0L
-#else
-# define NULL ((void *)0)
-#endif
+#include <bits/null.h>
 
 #define STDIN_FILENO  0
 #define STDOUT_FILENO 1
@@ -66,36 +62,13 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _VELA_SSIZE_T
-#define _VELA_SSIZE_T
-typedef __vela_ssize_t ssize_t;
-#endif
-#ifndef _VELA_OFF_T
-#define _VELA_OFF_T
-typedef __vela_off_t off_t;
-#endif
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_UID_T
-#define _VELA_UID_T
-typedef __vela_uid_t uid_t;
-typedef __vela_gid_t gid_t;
-#endif
-#ifndef _VELA_SUSECONDS_T
-#define _VELA_SUSECONDS_T
-typedef __vela_suseconds_t suseconds_t;
-typedef __vela_useconds_t useconds_t;
-#endif
-#ifndef _VELA_INTPTR_T
-#define _VELA_INTPTR_T
-typedef int intptr_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/ssize_t.h>
+#include <bits/off_t.h>
+#include <bits/pid_t.h>
+#include <bits/uid_t.h>
+#include <bits/suseconds_t.h>
+#include <bits/intptr_t.h>
 
 int pipe(int[2]);
 int pipe2(int[2], int);

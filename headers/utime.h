@@ -6,10 +6,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_TIME_T
-#define _VELA_TIME_T
-typedef __vela_time_t time_t;
-#endif
+#include <bits/time_t.h>
 
 struct utimbuf {
 	time_t actime;

@@ -9,10 +9,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
+#include <bits/pid_t.h>
 
 #define __UT_LINESIZE 32
 #define __UT_NAMESIZE 32

@@ -7,39 +7,17 @@
 #include <features.h>
 #include <bits/types.h>
 
-#ifdef __cplusplus
-# define NULL 0L
-#else
-# define NULL ((void *)0)
-#endif
+#include <bits/null.h>
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#if !defined(__cplusplus) && !defined(_VELA_WCHAR_T)
-#define _VELA_WCHAR_T
-typedef __WCHAR_TYPE__ wchar_t;
-#endif
-#ifndef _VELA_WINT_T
-#define _VELA_WINT_T
-typedef __vela_wint_t wint_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/wchar_t.h>
+#include <bits/wint_t.h>
 /* Only the first word of the state is used: 0 is the initial state. */
-#ifndef _VELA_MBSTATE_T
-#define _VELA_MBSTATE_T
-typedef struct __mbstate_t { unsigned __state, __reserved; } mbstate_t;
-#endif
-#ifndef _VELA_FILE
-#define _VELA_FILE
-typedef struct _IO_FILE FILE;
-#endif
-#ifndef _VELA_VA_LIST
-#define _VELA_VA_LIST
-typedef __builtin_va_list va_list;
-#endif
+#include <bits/mbstate_t.h>
+#include <bits/file.h>
+#include <bits/va_list.h>
 struct tm;
 
 #define WCHAR_MIN (-1 - 0x7fffffffL)

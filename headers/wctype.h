@@ -8,10 +8,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_WINT_T
-#define _VELA_WINT_T
-typedef __vela_wint_t wint_t;
-#endif
+#include <bits/wint_t.h>
 typedef unsigned long wctype_t;
 typedef const int *wctrans_t;
 

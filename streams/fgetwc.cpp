@@ -1,7 +1,6 @@
 // Wide-character input.
 #include "streams/wide.h"
 #include <errno.h>
-#if VELA_WIDE_STREAMS
 
 namespace vela {
 
@@ -28,7 +27,7 @@ unsigned getwc_in_locale(File *f)
                 f->flags |= kError;
                 self()->errno_value = EILSEQ;
             }
-            return kWeof;
+            return kWideEof;
         }
         char b = (char)c;
         size_t l = mbrtowc(&wc, &b, 1, &st);
@@ -37,7 +36,7 @@ unsigned getwc_in_locale(File *f)
                 f->flags |= kError;
                 ungetc_unlocked(c, f);
             }
-            return kWeof;
+            return kWideEof;
         }
         if (l != (size_t)-2)
             return (unsigned)wc;
@@ -74,4 +73,3 @@ VELA_EXPORT unsigned getwchar()
 }
 VELA_ALIAS(getwchar, getwchar_unlocked);
 
-#endif // VELA_WIDE_STREAMS

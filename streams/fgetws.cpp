@@ -1,6 +1,5 @@
 // Wide line input.
 #include "streams/wide.h"
-#if VELA_WIDE_STREAMS
 
 using namespace vela;
 
@@ -14,7 +13,7 @@ VELA_EXPORT wchar_t *fgetws(wchar_t *ws, int n, FILE *f)
     wchar_t *p = ws;
     for (; n > 1; n--) {
         unsigned c = getwc_in_locale(f);
-        if (c == kWeof)
+        if (c == kWideEof)
             break;
         *p++ = (wchar_t)c;
         if (c == '\n')
@@ -27,4 +26,3 @@ VELA_EXPORT wchar_t *fgetws(wchar_t *ws, int n, FILE *f)
 }
 VELA_ALIAS(fgetws, fgetws_unlocked);
 
-#endif // VELA_WIDE_STREAMS

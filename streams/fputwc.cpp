@@ -1,6 +1,5 @@
 // Wide-character output.
 #include "streams/wide.h"
-#if VELA_WIDE_STREAMS
 
 namespace vela {
 
@@ -10,20 +9,20 @@ unsigned fputwc_unlocked_internal(unsigned c, File *f)
     StreamLocale loc(f);
     if (c < 128) {
         if (putc_unlocked_inline((int)c, f) == EOF)
-            c = kWeof;
-    } else if (f->wend && f->wend - f->wpos > (ptrdiff_t)kMbLenMax) {
+            c = kWideEof;
+    } else if (f->wend && f->wend - f->wpos > (ptrdiff_t)kMaxMultibyte) {
         int l = wctomb((char *)f->wpos, (wchar_t)c);
         if (l < 0)
-            c = kWeof;
+            c = kWideEof;
         else
             f->wpos += l;
     } else {
-        char mb[kMbLenMax];
+        char mb[kMaxMultibyte];
         int l = wctomb(mb, (wchar_t)c);
         if (l < 0 || write_bytes(f, (const unsigned char *)mb, (size_t)l) < (size_t)l)
-            c = kWeof;
+            c = kWideEof;
     }
-    if (c == kWeof)
+    if (c == kWideEof)
         f->flags |= kError;
     return c;
 }
@@ -54,4 +53,3 @@ VELA_EXPORT unsigned putwchar(wchar_t c)
 }
 VELA_ALIAS(putwchar, putwchar_unlocked);
 
-#endif // VELA_WIDE_STREAMS

@@ -1,6 +1,5 @@
 // Wide string output, converted in chunks of one buffer's size.
 #include "streams/wide.h"
-#if VELA_WIDE_STREAMS
 
 using namespace vela;
 
@@ -20,4 +19,3 @@ VELA_EXPORT int fputws(const wchar_t *ws, FILE *f)
 }
 VELA_ALIAS(fputws, fputws_unlocked);
 
-#endif // VELA_WIDE_STREAMS

@@ -1,7 +1,6 @@
 // Stream orientation.
 #include "streams/wide.h"
 #include "text/locale.h"
-#if VELA_WIDE_STREAMS // fwide is declared in <wchar.h>
 
 namespace vela {
 namespace {
@@ -37,4 +36,3 @@ VELA_EXPORT int fwide(FILE *f, int mode)
     return fwide_unlocked(f, mode);
 }
 
-#endif // VELA_WIDE_STREAMS

@@ -5,7 +5,6 @@
 // two writes.
 #include "streams/growing_stream.h"
 #include "streams/wide.h"
-#if VELA_WIDE_STREAMS
 
 namespace vela {
 namespace {
@@ -56,4 +55,3 @@ VELA_EXPORT FILE *open_wmemstream(wchar_t **bufp, size_t *sizep)
     return open_list_add(f);
 }
 
-#endif // VELA_WIDE_STREAMS

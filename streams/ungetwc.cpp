@@ -1,7 +1,6 @@
 // Wide pushback: the character's multibyte form goes in front of the read
 // position, within the unget reserve.
 #include "streams/wide.h"
-#if VELA_WIDE_STREAMS
 
 namespace vela {
 
@@ -11,13 +10,13 @@ unsigned ungetwc_unlocked(unsigned c, File *f)
     StreamLocale loc(f);
     if (!f->rpos)
         to_read(f);
-    if (c == kWeof || !f->rpos)
-        return kWeof;
-    char mb[kMbLenMax];
+    if (c == kWideEof || !f->rpos)
+        return kWideEof;
+    char mb[kMaxMultibyte];
     MbState st = {};
     size_t l = wcrtomb(mb, (wchar_t)c, &st);
     if (l == (size_t)-1 || f->rpos < f->buf - kUngetReserve + l)
-        return kWeof;
+        return kWideEof;
     if (c < 128) {
         *--f->rpos = (unsigned char)c;
     } else {
@@ -38,4 +37,3 @@ VELA_EXPORT unsigned ungetwc(unsigned c, FILE *f)
     return ungetwc_unlocked(c, f);
 }
 
-#endif // VELA_WIDE_STREAMS

@@ -11,26 +11,14 @@
 #include "threading/descriptor.h"
 
 // The multibyte converters of the text layer are called by their public
-// names, declared in <wchar.h> (and mbtowc and wctomb in <stdlib.h>).  The files that call them are compiled only
-// when that header is present: a library built without the text layer then
-// simply lacks the converting wide functions, rather than importing the
-// converters from nowhere.
-#if __has_include(<wchar.h>)
+// names, declared in <wchar.h> (and mbtowc and wctomb in <stdlib.h>).
+#include "streams/output/multibyte.h"
 #include <stdlib.h>
 #include <wchar.h>
-#define VELA_WIDE_STREAMS 1
-#else
-#define VELA_WIDE_STREAMS 0
-#endif
 
 namespace vela __attribute__((visibility("hidden"))) {
 
-constexpr unsigned kWeof = 0xffffffffu;
-constexpr size_t kMbLenMax = 4;
-
-#if VELA_WIDE_STREAMS
 using MbState = mbstate_t;
-#endif
 
 // Runs a scope in the stream's locale.
 class StreamLocale {

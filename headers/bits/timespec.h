@@ -8,10 +8,7 @@
 
 #include <bits/types.h>
 
-#ifndef _VELA_TIME_T
-#define _VELA_TIME_T
-typedef __vela_time_t time_t;
-#endif
+#include <bits/time_t.h>
 
 struct timespec {
 	time_t tv_sec;

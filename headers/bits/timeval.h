@@ -4,15 +4,8 @@
 
 #include <bits/types.h>
 
-#ifndef _VELA_TIME_T
-#define _VELA_TIME_T
-typedef __vela_time_t time_t;
-#endif
-#ifndef _VELA_SUSECONDS_T
-#define _VELA_SUSECONDS_T
-typedef __vela_suseconds_t suseconds_t;
-typedef __vela_useconds_t useconds_t;
-#endif
+#include <bits/time_t.h>
+#include <bits/suseconds_t.h>
 
 struct timeval {
 	time_t tv_sec;

@@ -10,19 +10,9 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_UID_T
-#define _VELA_UID_T
-typedef __vela_uid_t uid_t;
-typedef __vela_gid_t gid_t;
-#endif
-#ifndef _VELA_MODE_T
-#define _VELA_MODE_T
-typedef __vela_mode_t mode_t;
-#endif
-#ifndef _VELA_KEY_T
-#define _VELA_KEY_T
-typedef __vela_key_t key_t;
-#endif
+#include <bits/uid_t.h>
+#include <bits/mode_t.h>
+#include <bits/key_t.h>
 
 struct ipc_perm {
 	key_t __key;

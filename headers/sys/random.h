@@ -6,14 +6,8 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _VELA_SSIZE_T
-#define _VELA_SSIZE_T
-typedef __vela_ssize_t ssize_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/ssize_t.h>
 
 #define GRND_NONBLOCK 0x0001
 #define GRND_RANDOM   0x0002

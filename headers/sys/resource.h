@@ -7,14 +7,8 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_ID_T
-#define _VELA_ID_T
-typedef __vela_id_t id_t;
-#endif
+#include <bits/pid_t.h>
+#include <bits/id_t.h>
 typedef __vela_rlim_t rlim_t;
 
 #define RLIM_INFINITY  (~(rlim_t)0)

@@ -6,18 +6,9 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_TIME_T
-#define _VELA_TIME_T
-typedef __vela_time_t time_t;
-#endif
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
+#include <bits/time_t.h>
+#include <bits/pid_t.h>
+#include <bits/size_t.h>
 
 struct semid_ds {
 	struct ipc_perm sem_perm;

@@ -11,31 +11,15 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _VELA_SSIZE_T
-#define _VELA_SSIZE_T
-typedef __vela_ssize_t ssize_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/ssize_t.h>
 #ifndef _VELA_SOCKLEN_T
 #define _VELA_SOCKLEN_T
 typedef __vela_socklen_t socklen_t;
 #endif
-#ifndef _VELA_SA_FAMILY_T
-#define _VELA_SA_FAMILY_T
-typedef __vela_sa_family_t sa_family_t;
-#endif
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_UID_T
-#define _VELA_UID_T
-typedef __vela_uid_t uid_t;
-typedef __vela_gid_t gid_t;
-#endif
+#include <bits/sa_family_t.h>
+#include <bits/pid_t.h>
+#include <bits/uid_t.h>
 
 struct sockaddr {
 	sa_family_t sa_family;

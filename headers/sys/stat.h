@@ -10,27 +10,10 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_MODE_T
-#define _VELA_MODE_T
-typedef __vela_mode_t mode_t;
-#endif
-#ifndef _VELA_DEV_T
-#define _VELA_DEV_T
-typedef __vela_dev_t dev_t;
-typedef __vela_ino_t ino_t;
-typedef __vela_nlink_t nlink_t;
-typedef __vela_blksize_t blksize_t;
-typedef __vela_blkcnt_t blkcnt_t;
-#endif
-#ifndef _VELA_UID_T
-#define _VELA_UID_T
-typedef __vela_uid_t uid_t;
-typedef __vela_gid_t gid_t;
-#endif
-#ifndef _VELA_OFF_T
-#define _VELA_OFF_T
-typedef __vela_off_t off_t;
-#endif
+#include <bits/mode_t.h>
+#include <bits/dev_t.h>
+#include <bits/uid_t.h>
+#include <bits/off_t.h>
 
 struct stat {
 	dev_t st_dev;

@@ -6,11 +6,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_FSBLKCNT_T
-#define _VELA_FSBLKCNT_T
-typedef __vela_fsblkcnt_t fsblkcnt_t;
-typedef __vela_fsfilcnt_t fsfilcnt_t;
-#endif
+#include <bits/fsblkcnt_t.h>
 
 struct statvfs {
 	unsigned long f_bsize;

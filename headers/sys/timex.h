@@ -9,11 +9,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_CLOCK_T
-#define _VELA_CLOCK_T
-typedef __vela_clock_t clock_t;
-typedef __vela_clockid_t clockid_t;
-#endif
+#include <bits/clock_t.h>
 
 struct timex {
 	unsigned modes;

@@ -4,70 +4,20 @@
 #include <features.h>
 #include <bits/types.h>
 
-#ifndef _VELA_SIZE_T
-#define _VELA_SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _VELA_SSIZE_T
-#define _VELA_SSIZE_T
-typedef __vela_ssize_t ssize_t;
-#endif
-#ifndef _VELA_TIME_T
-#define _VELA_TIME_T
-typedef __vela_time_t time_t;
-#endif
-#ifndef _VELA_OFF_T
-#define _VELA_OFF_T
-typedef __vela_off_t off_t;
-#endif
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_UID_T
-#define _VELA_UID_T
-typedef __vela_uid_t uid_t;
-typedef __vela_gid_t gid_t;
-#endif
-#ifndef _VELA_MODE_T
-#define _VELA_MODE_T
-typedef __vela_mode_t mode_t;
-#endif
-#ifndef _VELA_DEV_T
-#define _VELA_DEV_T
-typedef __vela_dev_t dev_t;
-typedef __vela_ino_t ino_t;
-typedef __vela_nlink_t nlink_t;
-typedef __vela_blksize_t blksize_t;
-typedef __vela_blkcnt_t blkcnt_t;
-#endif
-#ifndef _VELA_FSBLKCNT_T
-#define _VELA_FSBLKCNT_T
-typedef __vela_fsblkcnt_t fsblkcnt_t;
-typedef __vela_fsfilcnt_t fsfilcnt_t;
-#endif
-#ifndef _VELA_CLOCK_T
-#define _VELA_CLOCK_T
-typedef __vela_clock_t clock_t;
-typedef __vela_clockid_t clockid_t;
-#endif
-#ifndef _VELA_TIMER_T
-#define _VELA_TIMER_T
-typedef __vela_timer_t timer_t;
-#endif
-#ifndef _VELA_SUSECONDS_T
-#define _VELA_SUSECONDS_T
-typedef __vela_suseconds_t suseconds_t;
-typedef __vela_useconds_t useconds_t;
-#endif
-#ifndef _VELA_ID_T
-#define _VELA_ID_T
-typedef __vela_id_t id_t;
-#endif
-#ifndef _VELA_KEY_T
-#define _VELA_KEY_T
-typedef __vela_key_t key_t;
-#endif
+#include <bits/size_t.h>
+#include <bits/ssize_t.h>
+#include <bits/time_t.h>
+#include <bits/off_t.h>
+#include <bits/pid_t.h>
+#include <bits/uid_t.h>
+#include <bits/mode_t.h>
+#include <bits/dev_t.h>
+#include <bits/fsblkcnt_t.h>
+#include <bits/clock_t.h>
+#include <bits/timer_t.h>
+#include <bits/suseconds_t.h>
+#include <bits/id_t.h>
+#include <bits/key_t.h>
 
 #ifdef __VELA_LFS64
 #include <bits/types64.h>
@@ -88,13 +38,7 @@ typedef unsigned long ulong;
 __extension__ typedef long long quad_t;
 __extension__ typedef unsigned long long u_quad_t;
 typedef char *caddr_t;
-#ifndef _VELA_INTN_T
-#define _VELA_INTN_T
-typedef signed char int8_t;
-typedef short int16_t;
-typedef int int32_t;
-__extension__ typedef long long int64_t;
-#endif
+#include <bits/intn_t.h>
 typedef unsigned char u_int8_t;
 typedef unsigned short u_int16_t;
 typedef unsigned int u_int32_t;

@@ -6,10 +6,7 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_SA_FAMILY_T
-#define _VELA_SA_FAMILY_T
-typedef __vela_sa_family_t sa_family_t;
-#endif
+#include <bits/sa_family_t.h>
 
 struct sockaddr_un {
 	sa_family_t sun_family;

@@ -7,19 +7,9 @@
 
 __VELA_BEGIN_DECLS
 
-#ifndef _VELA_PID_T
-#define _VELA_PID_T
-typedef __vela_pid_t pid_t;
-#endif
-#ifndef _VELA_UID_T
-#define _VELA_UID_T
-typedef __vela_uid_t uid_t;
-typedef __vela_gid_t gid_t;
-#endif
-#ifndef _VELA_ID_T
-#define _VELA_ID_T
-typedef __vela_id_t id_t;
-#endif
+#include <bits/pid_t.h>
+#include <bits/uid_t.h>
+#include <bits/id_t.h>
 
 typedef enum {
 	P_ALL = 0,

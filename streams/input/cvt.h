@@ -1,25 +1,17 @@
 // ecvt, fcvt and gcvt format through the printf engine (its vsnprintf,
-// string_printf); fcvt shares ecvt's digit array.  They are built once the
-// engine is part of the tree: until then VELA_HAVE_PRINTF is 0 and the
-// three files define nothing.
+// string_printf); fcvt shares ecvt's digit array.
 #pragma once
 
 #include "runtime/base.h"
 #include <stdarg.h>
 
-#if __has_include("streams/output/printf.h")
 #include "streams/output/printf.h"
-#define VELA_HAVE_PRINTF 1
-#else
-#define VELA_HAVE_PRINTF 0
-#endif
 
 namespace vela __attribute__((visibility("hidden"))) {
 
 // ecvt without the public entry: n significant digits of x, rounded.
 char *ecvt_digits(double x, int n, int *dp, int *sign);
 
-#if VELA_HAVE_PRINTF
 // snprintf through the engine.
 inline int cvt_format(char *buf, size_t n, const char *fmt, ...)
 {
@@ -29,6 +21,5 @@ inline int cvt_format(char *buf, size_t n, const char *fmt, ...)
     va_end(ap);
     return r;
 }
-#endif
 
 } // namespace vela

@@ -1,8 +1,6 @@
 // ecvt: the first n significant digits of x.
 #include "streams/input/cvt.h"
 
-#if VELA_HAVE_PRINTF
-
 namespace vela {
 namespace {
 
@@ -47,5 +45,3 @@ char *ecvt_digits(double x, int n, int *dp, int *sign)
 } // namespace vela
 
 VELA_EXPORT char *ecvt(double x, int n, int *dp, int *sign) { return vela::ecvt_digits(x, n, dp, sign); }
-
-#endif

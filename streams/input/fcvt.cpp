@@ -1,8 +1,6 @@
 // fcvt: the digits of x up to n places after the point.
 #include "streams/input/cvt.h"
 
-#if VELA_HAVE_PRINTF
-
 namespace vela {
 namespace {
 
@@ -47,5 +45,3 @@ VELA_EXPORT char *fcvt(double x, int n, int *dp, int *sign)
     }
     return vela::ecvt_digits(x, n - lz, dp, sign);
 }
-
-#endif

@@ -1,8 +1,6 @@
 // gcvt: x in %g style with n significant digits, into the caller's buffer.
 #include "streams/input/cvt.h"
 
-#if VELA_HAVE_PRINTF
-
 VELA_EXPORT char *gcvt(double x, int n, char *buf)
 {
     // The caller promises room for the result; the bound only has to keep
@@ -11,5 +9,3 @@ VELA_EXPORT char *gcvt(double x, int n, char *buf)
     vela::cvt_format(buf, room < 0x7fffffff ? room : 0x7fffffff, "%.*g", n, x);
     return buf;
 }
-
-#endif

@@ -9,16 +9,19 @@
 namespace vela __attribute__((visibility("hidden"))) {
 
 // Returns the number of assignments made, or -1 for an input failure
-// (also a format or allocation failure) before the first one.
-int scan_format(File *f, const unsigned char *fmt, va_list ap);
-int scan_format_wide(File *f, const wchar_t *fmt, va_list ap);
+// (also a format or allocation failure) before the first one.  Char is
+// unsigned char for the narrow engine, wchar_t for the wide one; each is
+// instantiated in its own unit (scan_directives.h).  The attribute is
+// spelt out because gcc does not give a reference to an instantiation made
+// elsewhere the namespace's visibility, and would call it through the PLT.
+template <class Char> [[gnu::visibility("hidden")]] int scan_format(File *f, const Char *fmt, va_list ap);
+extern template int scan_format<unsigned char>(File *, const unsigned char *, va_list);
+extern template int scan_format<wchar_t>(File *, const wchar_t *, va_list);
 
 // The same with the lock taken here (vfscanf, vfwscanf).
-int scan_format_locked(File *f, const unsigned char *fmt, va_list ap);
-int scan_format_wide_locked(File *f, const wchar_t *fmt, va_list ap);
-
-// Sets up f to read the string s in place (sscanf, vsscanf).
-void make_sscanf_stream(File *f, const char *s);
+template <class Char> [[gnu::visibility("hidden")]] int scan_format_locked(File *f, const Char *fmt, va_list ap);
+extern template int scan_format_locked<unsigned char>(File *, const unsigned char *, va_list);
+extern template int scan_format_locked<wchar_t>(File *, const wchar_t *, va_list);
 
 // ---- Pieces both engines share ---------------------------------------------
 

@@ -1,5 +1,5 @@
 // sscanf and vsscanf: the scanf engine reading the string in place.
-#include "streams/input/scan_format.h"
+#include "streams/input/scan_entries.h"
 
 namespace vela {
 namespace {
@@ -29,34 +29,19 @@ size_t string_read(File *f, unsigned char *buf, size_t len)
     return n;
 }
 
-} // namespace
-
-void make_sscanf_stream(File *f, const char *s)
+// The engine on a stream that reads s in place; inline, so that each entry
+// point keeps the stream record in its own frame and makes one call less.
+inline int string_scan(const char *s, const char *fmt, va_list ap)
 {
-    init_temp_stream(f);
-    f->buf = (unsigned char *)s;
-    f->read = string_read;
-    f->cookie = (void *)s;
+    File f;
+    init_temp_stream(&f);
+    f.buf = (unsigned char *)s;
+    f.read = string_read;
+    f.cookie = (void *)s;
+    return scan_format(&f, format_units(fmt), ap);
 }
 
+} // namespace
 } // namespace vela
 
-VELA_EXPORT int vsscanf(const char *__restrict s, const char *__restrict fmt, va_list ap)
-{
-    vela::File f;
-    vela::make_sscanf_stream(&f, s);
-    return vela::scan_format(&f, (const unsigned char *)fmt, ap);
-}
-VELA_ALIAS(vsscanf, __isoc99_vsscanf);
-
-VELA_EXPORT int sscanf(const char *__restrict s, const char *__restrict fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    vela::File f;
-    vela::make_sscanf_stream(&f, s);
-    int r = vela::scan_format(&f, (const unsigned char *)fmt, ap);
-    va_end(ap);
-    return r;
-}
-VELA_ALIAS(sscanf, __isoc99_sscanf);
+VELA_STRING_SCANF_ENTRIES(sscanf, char, vela::string_scan)

@@ -1,7 +1,5 @@
 #include "streams/input/wide_source.h"
 
-#if VELA_HAVE_WCHAR
-
 namespace vela {
 namespace {
 
@@ -55,4 +53,3 @@ const wchar_t *make_wide_source(WideSource *ws, const wchar_t *s)
 
 } // namespace vela
 
-#endif // VELA_HAVE_WCHAR

@@ -7,7 +7,6 @@
 #include "streams/input/scan.h"
 #include "streams/input/wide_deps.h"
 
-#if VELA_HAVE_WCHAR
 namespace vela __attribute__((visibility("hidden"))) {
 
 struct WideSource {
@@ -19,5 +18,19 @@ struct WideSource {
 // returns the first character after the skipped space.
 const wchar_t *make_wide_source(WideSource *ws, const wchar_t *s);
 
+// Runs scan(File *) in strto*'s partial-match mode over the wide string s
+// and sets *end (when end is not null) past what it took, or to s when it
+// took nothing.
+template <class Scan> inline auto scan_wide_string(const wchar_t *s, wchar_t **end, Scan scan)
+{
+    WideSource ws;
+    const wchar_t *t = make_wide_source(&ws, s);
+    auto y = scan(&ws.f);
+    if (end) {
+        long long n = scan_consumed(&ws.f);
+        *end = (wchar_t *)(n ? t + n : s);
+    }
+    return y;
+}
+
 } // namespace vela
-#endif

@@ -1,7 +1,6 @@
 // fwscanf, wscanf, swscanf and their v forms.
 #include "streams/input/wide_deps.h"
-#if VELA_HAVE_WCHAR
-#include "streams/input/scan_format.h"
+#include "streams/input/scan_entries.h"
 
 namespace vela {
 namespace {
@@ -37,60 +36,11 @@ int wide_string_scan(const wchar_t *s, const wchar_t *fmt, va_list ap)
     f.buf_size = kWideStringBuffer;
     f.read = wide_string_read;
     f.cookie = (void *)s;
-    return scan_format_wide(&f, fmt, ap);
+    return scan_format(&f, fmt, ap);
 }
 
 } // namespace
 } // namespace vela
 
-using namespace vela;
-
-VELA_EXPORT int vfwscanf(FILE *__restrict f, const wchar_t *__restrict fmt, va_list ap)
-{
-    return scan_format_wide_locked(f, fmt, ap);
-}
-VELA_ALIAS(vfwscanf, __isoc99_vfwscanf);
-
-VELA_EXPORT int fwscanf(FILE *__restrict f, const wchar_t *__restrict fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    int r = scan_format_wide_locked(f, fmt, ap);
-    va_end(ap);
-    return r;
-}
-VELA_ALIAS(fwscanf, __isoc99_fwscanf);
-
-VELA_EXPORT int vwscanf(const wchar_t *__restrict fmt, va_list ap)
-{
-    return scan_format_wide_locked(&stdin_file, fmt, ap);
-}
-VELA_ALIAS(vwscanf, __isoc99_vwscanf);
-
-VELA_EXPORT int wscanf(const wchar_t *__restrict fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    int r = scan_format_wide_locked(&stdin_file, fmt, ap);
-    va_end(ap);
-    return r;
-}
-VELA_ALIAS(wscanf, __isoc99_wscanf);
-
-VELA_EXPORT int vswscanf(const wchar_t *__restrict s, const wchar_t *__restrict fmt, va_list ap)
-{
-    return wide_string_scan(s, fmt, ap);
-}
-VELA_ALIAS(vswscanf, __isoc99_vswscanf);
-
-VELA_EXPORT int swscanf(const wchar_t *__restrict s, const wchar_t *__restrict fmt, ...)
-{
-    va_list ap;
-    va_start(ap, fmt);
-    int r = wide_string_scan(s, fmt, ap);
-    va_end(ap);
-    return r;
-}
-VELA_ALIAS(swscanf, __isoc99_swscanf);
-
-#endif // VELA_HAVE_WCHAR
+VELA_STREAM_SCANF_ENTRIES(wscanf, wchar_t)
+VELA_STRING_SCANF_ENTRIES(swscanf, wchar_t, vela::wide_string_scan)

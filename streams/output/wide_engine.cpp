@@ -1,10 +1,5 @@
 // The format engine over wide characters: the wprintf family.
-//
-// Built only when <wchar.h> (the text layer's header) is present; see
-// multibyte.h.
 #include "streams/output/engine_impl.h"
-
-#if VELA_MULTIBYTE
 
 namespace vela {
 
@@ -15,4 +10,3 @@ template int format_all<wchar_t>(Sink<wchar_t> &, const wchar_t *, va_list);
 
 } // namespace vela
 
-#endif // VELA_MULTIBYTE

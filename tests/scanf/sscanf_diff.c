@@ -9,6 +9,13 @@
 #include <stdio.h>
 #include "gen.h"
 
+/* The call under test, and the byte the destinations are preset to:
+ * swscanf_diff.c runs the same lines through swscanf. */
+#ifndef SCAN_LINE
+#define SCAN_LINE sscanf
+#define SCAN_PATTERN 0x5a
+#endif
+
 #define FIELDS 6
 static char line[512], fmt[256];
 static union {
@@ -156,11 +163,11 @@ int main(void)
             continue;
         }
         /* Destinations in format order, skipping suppressed ones. */
-        memset(dst, 0x5a, sizeof dst);
+        memset(dst, SCAN_PATTERN, sizeof dst);
         void *a[FIELDS];
         for (int k = 0; k < FIELDS; k++)
             a[k] = &dst[k];
-        int r = sscanf(line, fmt, a[0], a[1], a[2], a[3], a[4], a[5]);
+        int r = SCAN_LINE(line, fmt, a[0], a[1], a[2], a[3], a[4], a[5]);
         digest_add((unsigned long long)(long long)r);
         for (int k = 0; k < FIELDS; k++) {
             unsigned long long w[5];
