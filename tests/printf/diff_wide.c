@@ -6,7 +6,6 @@
 // vela-test: cflags=-fno-builtin
 #include "float_cases.h"
 #include <stddef.h>
-#if __has_include(<wchar.h>)
 #include <wchar.h>
 
 #define WRUN(buf, n, fmt, uw, up, w, p, v)                                                  \
@@ -75,10 +74,3 @@ int main(void)
     group_end("swprintf");
     return 0;
 }
-#else
-int main(void)
-{
-    put_str("SKIP: the wide functions come with <wchar.h>, which is not in the library yet\n");
-    return 77;
-}
-#endif

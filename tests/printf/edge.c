@@ -13,10 +13,7 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <stddef.h>
-#if __has_include(<wchar.h>)
 #include <wchar.h>
-#define HAVE_WIDE 1 /* the wide functions come with the text layer's <wchar.h> */
-#endif
 
 static char buf[4096];
 static int line_of_case;
@@ -275,7 +272,6 @@ static void sizes(void)
     CHECK_INT(sprintf(buf, "%s-%d", "ab", 12), 5);
     CHECK_STR(buf, "ab-12");
 
-#ifdef HAVE_WIDE
     wchar_t ws[16];
     CHECK_INT(swprintf(ws, 3, L"abc"), -1);
     CHECK(ws[0] == L'a' && ws[1] == L'b' && ws[2] == 0);
@@ -289,7 +285,6 @@ static void sizes(void)
     CHECK_INT(errno, EINVAL);
     CHECK_INT(ws[0], 0);
 
-#endif
     char *s = 0;
     CHECK_INT(asprintf(&s, "%s=%d", "x", 42), 4);
     CHECK_STR(s, "x=42");

@@ -12,7 +12,6 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#if __has_include(<wchar.h>)
 #include <wchar.h>
 
 static char got[512];
@@ -56,9 +55,3 @@ int main(void)
     CHECK_INT(errno, EILSEQ);
     return check_done();
 }
-#else
-int main(void)
-{
-    SKIP("the wide functions come with <wchar.h>, which is not in the library yet");
-}
-#endif
