@@ -37,7 +37,7 @@ constexpr long kDefaultRuleTime = 2 * kSecondsPerHour;
 constexpr Rule kDefaultStart = {'M', 3, 2, 0, kDefaultRuleTime};
 constexpr Rule kDefaultEnd = {'M', 11, 1, 0, kDefaultRuleTime};
 
-constexpr size_t kNameMax = 6;              // TZNAME_MAX
+constexpr size_t kNameMax = 6;              // the most of a name kept, as tzname limits
 constexpr size_t kZoneNameMax = 255;        // longest zone name searched for
 constexpr size_t kTzValueMax = 4097;        // longer TZ values mean UTC
 constexpr size_t kCacheStatic = 32;

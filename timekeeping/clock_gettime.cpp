@@ -1,0 +1,40 @@
+// clock_gettime and time.  On this 32-bit target the 64-bit-time call
+// comes first; a kernel without it answers ENOSYS and the old call is
+// used (clock_read), and before even that call existed the real-time
+// clock is read with gettimeofday.
+#include "runtime/kernel/time.h"
+#include "runtime/syscall.h"
+#include "timekeeping/clock.h"
+#include <errno.h>
+
+namespace vela {
+
+namespace {
+
+int read_clock(clockid_t clk, Time64 *ts)
+{
+    int r = clock_read(clk, ts);
+    if (r == -ENOSYS && clk == CLOCK_REALTIME) {
+        KernelTimeval32 tv;
+        r = (int)sys(__NR_gettimeofday, &tv, nullptr);
+        if (!r)
+            *ts = {tv.sec, 0, (int)(tv.usec * 1000)};
+    }
+    return r;
+}
+
+} // namespace
+
+} // namespace vela
+
+using namespace vela;
+
+VELA_EXPORT int __clock_gettime64(clockid_t clk, struct timespec *ts)
+{
+    Time64 t;
+    int r = read_clock(clk, &t);
+    if (r)
+        return (int)finish_syscall(r);
+    *(Time64 *)ts = t;
+    return 0;
+}
