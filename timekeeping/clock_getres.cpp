@@ -16,8 +16,10 @@ int clock_resolution(clockid_t clk, struct timespec *ts)
         r = sys(__NR_clock_getres, clk, ts ? &old : nullptr);
         k = {old.sec, old.nsec};
     }
-    if (!r && ts)
-        *(Time64 *)ts = {k.sec, 0, (int)k.nsec};
+    if (!r && ts) {
+        ts->tv_sec = k.sec;
+        ts->tv_nsec = (long)k.nsec;
+    }
     return (int)r;
 }
 

@@ -35,6 +35,7 @@ VELA_EXPORT int __clock_gettime64(clockid_t clk, struct timespec *ts)
     int r = read_clock(clk, &t);
     if (r)
         return (int)finish_syscall(r);
-    *(Time64 *)ts = t;
+    ts->tv_sec = t.sec;
+    ts->tv_nsec = t.nsec;
     return 0;
 }

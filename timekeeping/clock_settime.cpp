@@ -9,13 +9,13 @@ namespace vela {
 
 // A time that fits goes through the old call; a later one needs the
 // 64-bit call, and a kernel without it cannot be given that time.
-int set_clock(clockid_t clk, const Time64 *ts)
+int set_clock(clockid_t clk, const struct timespec *ts)
 {
-    if (fits_time32(ts->sec)) {
-        KernelTime32 old = {(long)ts->sec, ts->nsec};
+    if (fits_time32(ts->tv_sec)) {
+        KernelTime32 old = {(long)ts->tv_sec, ts->tv_nsec};
         return (int)sys(__NR_clock_settime, clk, &old);
     }
-    KernelTime64 k = {ts->sec, ts->nsec};
+    KernelTime64 k = {ts->tv_sec, ts->tv_nsec};
     long r = sys(__NR_clock_settime64, clk, &k);
     return r == -ENOSYS ? -ENOTSUP : (int)r;
 }
@@ -26,7 +26,7 @@ using namespace vela;
 
 VELA_EXPORT int __clock_settime64(clockid_t clk, const struct timespec *ts)
 {
-    return (int)finish_syscall(set_clock(clk, (const Time64 *)ts));
+    return (int)finish_syscall(set_clock(clk, ts));
 }
 
 // The zone, obsolete, is passed on alone (the kernel still keeps it for
@@ -42,12 +42,12 @@ VELA_EXPORT int __settimeofday_time64(const struct timeval *tv, const struct tim
         return 0;
     if ((unsigned long)tv->tv_usec >= (unsigned long)kMicrosPerSecond)
         return (int)finish_syscall(-EINVAL);
-    Time64 t = {tv->tv_sec, 0, (int)tv->tv_usec * 1000};
+    struct timespec t = {tv->tv_sec, (long)tv->tv_usec * 1000};
     return (int)finish_syscall(set_clock(CLOCK_REALTIME, &t));
 }
 
 VELA_EXPORT int __stime64(const time_t *t)
 {
-    Time64 ts = {*t, 0, 0};
+    struct timespec ts = {*t, 0};
     return (int)finish_syscall(set_clock(CLOCK_REALTIME, &ts));
 }

@@ -14,17 +14,19 @@
 namespace vela {
 
 // 0 or a positive error number.
-int sleep_on(clockid_t clk, int flags, const Time64 *req, Time64 *rem)
+int sleep_on(clockid_t clk, int flags, const struct timespec *req, struct timespec *rem)
 {
     if (clk == CLOCK_THREAD_CPUTIME_ID)
         return EINVAL;
-    long long sec = req->sec;
+    long long sec = req->tv_sec;
     long r = -ENOSYS;
     if (!fits_time32(sec)) {
-        KernelTime64 k = {sec, req->nsec}, left;
+        KernelTime64 k = {sec, req->tv_nsec}, left;
         r = sys_cp(__NR_clock_nanosleep_time64, clk, flags, &k, rem ? &left : nullptr);
-        if (r == -EINTR && rem && !(flags & TIMER_ABSTIME))
-            *rem = {left.sec, 0, (int)left.nsec};
+        if (r == -EINTR && rem && !(flags & TIMER_ABSTIME)) {
+            rem->tv_sec = left.sec;
+            rem->tv_nsec = (long)left.nsec;
+        }
         if (r != -ENOSYS)
             return (int)-r;
     }
@@ -35,13 +37,15 @@ int sleep_on(clockid_t clk, int flags, const Time64 *req, Time64 *rem)
     } else if (sec < -kTime32Max - 1) {
         sec = -kTime32Max - 1;
     }
-    KernelTime32 k = {(long)sec, req->nsec};
+    KernelTime32 k = {(long)sec, req->tv_nsec};
     if (clk == CLOCK_REALTIME && !flags)
         r = sys_cp(__NR_nanosleep, &k, &k);
     else
         r = sys_cp(__NR_clock_nanosleep, clk, flags, &k, &k);
-    if (r == -EINTR && rem && !(flags & TIMER_ABSTIME))
-        *rem = {k.sec + excess, 0, (int)k.nsec};
+    if (r == -EINTR && rem && !(flags & TIMER_ABSTIME)) {
+        rem->tv_sec = k.sec + excess;
+        rem->tv_nsec = k.nsec;
+    }
     return (int)-r;
 }
 
@@ -52,12 +56,12 @@ using namespace vela;
 VELA_EXPORT int __clock_nanosleep_time64(clockid_t clk, int flags, const struct timespec *req,
                                          struct timespec *rem)
 {
-    return sleep_on(clk, flags, (const Time64 *)req, (Time64 *)rem);
+    return sleep_on(clk, flags, req, rem);
 }
 
 VELA_EXPORT int __nanosleep_time64(const struct timespec *req, struct timespec *rem)
 {
-    int e = sleep_on(CLOCK_REALTIME, 0, (const Time64 *)req, (Time64 *)rem);
+    int e = sleep_on(CLOCK_REALTIME, 0, req, rem);
     return e ? (int)set_errno(e) : 0;
 }
 
@@ -65,15 +69,15 @@ VELA_EXPORT int __nanosleep_time64(const struct timespec *req, struct timespec *
 // second left counts as one more).
 VELA_EXPORT unsigned sleep(unsigned seconds)
 {
-    Time64 req = {seconds, 0, 0}, rem;
+    struct timespec req = {seconds, 0}, rem;
     if (sleep_on(CLOCK_REALTIME, 0, &req, &rem) == EINTR)
-        return (unsigned)(rem.sec + (rem.nsec > 0));
+        return (unsigned)(rem.tv_sec + (rem.tv_nsec > 0));
     return 0;
 }
 
 VELA_EXPORT int usleep(unsigned us)
 {
-    Time64 req = {us / kMicrosPerSecond, 0, (int)(us % kMicrosPerSecond) * 1000};
+    struct timespec req = {us / kMicrosPerSecond, (long)(us % kMicrosPerSecond) * 1000};
     int e = sleep_on(CLOCK_REALTIME, 0, &req, nullptr);
     return e ? (int)set_errno(e) : 0;
 }

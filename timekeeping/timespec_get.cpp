@@ -9,6 +9,7 @@ VELA_EXPORT int __timespec_get_time64(struct timespec *ts, int base)
     Time64 t;
     if (base != TIME_UTC || clock_read(CLOCK_REALTIME, &t))
         return 0;
-    *(Time64 *)ts = t;
+    ts->tv_sec = t.sec;
+    ts->tv_nsec = t.nsec;
     return base;
 }

@@ -524,7 +524,10 @@ void rule_answer(long long t, bool local, ZoneAnswer *z)
 {
     bool dst = false;
     if (daylight) {
-        long long y = year_of(t);
+        // The year as standard local time counts it: rules are written in
+        // local time, and a change at "day 365, 25:00" belongs to the year
+        // before the one UTC has already reached.
+        long long y = year_of(local ? t : t - timezone);
         long long t0 = rule_time(zone.start, y), t1 = rule_time(zone.end, y);
         if (!local) {
             t0 += timezone;       // the start is written in standard time
