@@ -433,6 +433,27 @@ const unsigned char *map_zone(const char *name, size_t *size)
     return nullptr;
 }
 
+bool has_comma(const char *s)
+{
+    for (; *s; s++)
+        if (*s == ',')
+            return true;
+    return false;
+}
+
+// Maps and loads the zone file `name`; false, with nothing changed, when
+// there is none or it is unusable.
+bool try_file(const char *name)
+{
+    size_t size;
+    const unsigned char *m = map_zone(name, &size);
+    if (m && !load_file(m, size)) {
+        sys(__NR_munmap, m, size);
+        m = nullptr;
+    }
+    return m != nullptr;
+}
+
 // Remembers the TZ value `s` (of length n), so that an unchanged TZ costs
 // one comparison.  Without memory for it the value is not remembered and
 // the next update parses again.
@@ -487,7 +508,12 @@ void zone_update()
         const char *p = read_name(s, nullptr, &len);
         bool posix = p && len && (*p == '+' || *p == '-' || is_digit(*p));
         if (posix || same(s, "UTC") || same(s, "GMT")) {
-            if (parse_rules(posix ? s : "UTC0"))
+            // tzdata has files named like rule strings (EST5EDT, GB-Eire),
+            // with the zone's history; a name that could be a file is
+            // looked for first.
+            if (!has_dot(s) && !has_comma(s) && try_file(s))
+                return;
+            if (parse_rules(posix ? s : same(s, "GMT") ? "GMT0" : "UTC0"))
                 zone.rules = true;
             else
                 set_utc();
@@ -496,13 +522,7 @@ void zone_update()
     } else {
         s++;
     }
-    size_t size;
-    const unsigned char *m = map_zone(s, &size);
-    if (m && !load_file(m, size)) {
-        sys(__NR_munmap, m, size);
-        m = nullptr;
-    }
-    if (!m)
+    if (!try_file(s))
         set_utc();
 }
 
@@ -578,7 +598,13 @@ void file_answer(long long t, bool local, ZoneAnswer *z)
         return rule_answer(t, local, z);
     unsigned type = b.indices[i], opp = type;
     int dst = type_dst(b, type);
-    if (i && type_dst(b, b.indices[i - 1]) != dst)
+    // A local time just before a change that sets the clock back exists
+    // twice: also in the next type, which is then the one to take for the
+    // other daylight state.
+    if (local && i + 1 < n && type_dst(b, b.indices[i + 1]) != dst &&
+        t - type_offset(b, b.indices[i + 1]) >= transition(b, i + 1))
+        opp = b.indices[i + 1];
+    else if (i && type_dst(b, b.indices[i - 1]) != dst)
         opp = b.indices[i - 1];
     else if (i + 1 < n && type_dst(b, b.indices[i + 1]) != dst)
         opp = b.indices[i + 1];
