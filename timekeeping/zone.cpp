@@ -552,6 +552,10 @@ void rule_answer(long long t, bool local, ZoneAnswer *z)
         if (!local) {
             t0 += timezone;       // the start is written in standard time
             t1 += zone.dst_west;  // the end in daylight time
+        } else {
+            // A local time in the hour the start skips is read as the
+            // standard time it extends (02:30 becomes 03:30 daylight).
+            t0 += timezone - zone.dst_west;
         }
         dst = t0 < t1 ? t0 <= t && t < t1 : !(t1 <= t && t < t0);
     }
@@ -597,6 +601,11 @@ void file_answer(long long t, bool local, ZoneAnswer *z)
     if (i == n - 1 && zone.rules)
         return rule_answer(t, local, z);
     unsigned type = b.indices[i], opp = type;
+    unsigned before = i ? b.indices[i - 1] : zone.before_type;
+    // A local time the change at i skipped is read in the offset before
+    // it, as the time that offset extends to.
+    if (local && t - type_offset(b, type) < transition(b, i))
+        return type_answer(b, before, type, z);
     int dst = type_dst(b, type);
     // A local time just before a change that sets the clock back exists
     // twice: also in the next type, which is then the one to take for the
