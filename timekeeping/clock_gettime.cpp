@@ -29,10 +29,16 @@ int read_clock(clockid_t clk, Time64 *ts)
 
 using namespace vela;
 
+// The public timespec is the kernel's 64-bit record read big-endian (the
+// padding word is the high half of the nanoseconds, 0), so the kernel
+// fills the caller's record directly.
 VELA_EXPORT int __clock_gettime64(clockid_t clk, struct timespec *ts)
 {
+    long r = sys(__NR_clock_gettime64, clk, ts);
+    if (VELA_LIKELY(r != -ENOSYS))
+        return (int)finish_syscall(r);
     Time64 t;
-    int r = read_clock(clk, &t);
+    r = read_clock(clk, &t);
     if (r)
         return (int)finish_syscall(r);
     ts->tv_sec = t.sec;
