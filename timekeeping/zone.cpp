@@ -64,24 +64,24 @@ struct Block {
 };
 
 struct ZoneState {
-    char cache_static[kCacheStatic];
+    char cache_static[kCacheStatic] = {};
     char *cache = cache_static;
     size_t cache_size = kCacheStatic;
     bool cached = false;
 
     const unsigned char *map = nullptr;
     size_t map_size = 0;
-    Block file;                     // valid while map is set
+    Block file = {};                // valid while map is set
     bool rules = false;             // a rule string applies (TZ itself or the footer)
     unsigned before_type = 0;       // the type for times before the first transition
 
     char std_name[kNameMax + 1] = "UTC";
     char dst_name[kNameMax + 1] = "UTC";
     long dst_west = 0;              // daylight offset, seconds west
-    Rule start, end;
+    Rule start = {}, end = {};
 };
 
-ZoneState zone;
+constinit ZoneState zone;
 
 inline uint32_t be32(const unsigned char *p)
 {
