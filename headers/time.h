@@ -49,6 +49,9 @@ size_t strftime(char *__VELA_RESTRICT, size_t, const char *__VELA_RESTRICT,
     (defined(__cplusplus) && __cplusplus >= 201703L) || defined(_DEFAULT_SOURCE)
 int __VELA_TIME64(timespec_get, __timespec_get_time64, (struct timespec *, int));
 #endif
+#if (defined(__STDC_VERSION__) && __STDC_VERSION__ > 201710L) || defined(_DEFAULT_SOURCE)
+int __VELA_TIME64(timespec_getres, __timespec_getres_time64, (struct timespec *, int));
+#endif
 
 #if defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
 #include <bits/locale_t.h>

@@ -27,6 +27,17 @@ sizeof sigset             | sizeof(KernelSigset)                   | sizeof(sigs
 sizeof time64             | sizeof(KernelTime64)                   | sizeof(struct __kernel_timespec)
 time64 nsec               | offsetof(KernelTime64, nsec)           | offsetof(struct __kernel_timespec, tv_nsec)
 sizeof time32             | sizeof(KernelTime32)                   | sizeof(struct __kernel_old_timespec)
+sizeof timeval32          | sizeof(KernelTimeval32)                | sizeof(struct __kernel_old_timeval)
+sizeof itimerspec64       | sizeof(KernelItimerspec64)             | sizeof(struct __kernel_itimerspec)
+sizeof sigevent           | sizeof(KernelSigevent)                 | sizeof(struct sigevent)
+sigevent notify           | offsetof(KernelSigevent, notify)       | offsetof(struct sigevent, sigev_notify)
+sigevent tid              | offsetof(KernelSigevent, tid)          | offsetof(struct sigevent, _sigev_un._tid)
+sizeof timex64            | sizeof(KernelTimex64)                  | sizeof(struct __kernel_timex)
+timex64 time              | offsetof(KernelTimex64, time_sec)      | offsetof(struct __kernel_timex, time)
+timex64 tick              | offsetof(KernelTimex64, tick)          | offsetof(struct __kernel_timex, tick)
+timex64 shift             | offsetof(KernelTimex64, shift)         | offsetof(struct __kernel_timex, shift)
+timex64 stabil            | offsetof(KernelTimex64, stabil)        | offsetof(struct __kernel_timex, stabil)
+timex64 tai               | offsetof(KernelTimex64, tai)           | offsetof(struct __kernel_timex, tai)
 '
 field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f); print $f "," }'; }
 
@@ -46,6 +57,8 @@ field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f)
     echo '#include <linux/time_types.h>'
     echo '#include <asm/stat.h>'
     echo '#include <asm/signal.h>'
+    echo '#include <asm-generic/siginfo.h>'
+    echo '#include <linux/timex.h>'
     echo 'const long long facts[] = {'
     field 3
     echo '};'
