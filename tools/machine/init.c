@@ -22,7 +22,8 @@
  *   timeout SECS    killed, with its whole session, after this long
  *
  * Results go beside it: QUEUE/N/stdout, QUEUE/N/stderr, and last
- * QUEUE/N/status, one line: "exit N", "signal N" or "timeout".
+ * QUEUE/N/status, one line: "exit N", "signal N" or "timeout -", then the
+ * seconds the job took.
  *
  * The kernel hands init the variables VELA_SHARES ("TAG=PATH,TAG=PATH...",
  * the 9p mount tags and where each goes) and VELA_QUEUE from its command
@@ -41,6 +42,7 @@
 #include <sys/reboot.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 /* Kernel interface numbers vela's headers do not name yet. */
@@ -246,6 +248,13 @@ static void start_child(const struct job *j, const char *dir)
     _exit(127);
 }
 
+static double seconds_now(void)
+{
+    struct { long long sec, nsec; } t = {0, 0};
+    syscall(SYS_clock_gettime64, CLOCK_MONOTONIC, &t);
+    return t.sec + t.nsec / 1e9;
+}
+
 /* Runs one job and writes its status line. */
 static void run_job(const char *dir)
 {
@@ -262,6 +271,7 @@ static void run_job(const char *dir)
         say("cannot mount over /etc:", j.etc);
         j.etc = 0;
     }
+    double start = seconds_now();
     long pid = syscall(SYS_clone, CLONE_SIGNAL_ON_EXIT, 0, 0, 0, 0);
     if (pid == 0)
         start_child(&j, dir);
@@ -284,11 +294,11 @@ static void run_job(const char *dir)
             ;
         close(pfd);
         if (timed_out)
-            snprintf(status, sizeof status, "timeout\n");
+            snprintf(status, sizeof status, "timeout - %.3f\n", seconds_now() - start);
         else if ((ws & 0x7f) == 0)
-            snprintf(status, sizeof status, "exit %d\n", (ws >> 8) & 0xff);
+            snprintf(status, sizeof status, "exit %d %.3f\n", (ws >> 8) & 0xff, seconds_now() - start);
         else
-            snprintf(status, sizeof status, "signal %d\n", ws & 0x7f);
+            snprintf(status, sizeof status, "signal %d %.3f\n", ws & 0x7f, seconds_now() - start);
     }
     /* What the program left running in its session goes, and what it left
      * to init is reaped, before the next job starts. */

@@ -37,6 +37,7 @@ class Job:
         # Filled in by run_jobs: "exit"/"signal"/"timeout"/"lost", the number,
         # and the two outputs as bytes.
         self.how, self.code, self.stdout, self.stderr = "lost", None, b"", b""
+        self.seconds = None     # how long it ran, by the machine's clock
 
     def text(self):
         for v in self.argv + self.env + [self.cwd, self.stdin or "", self.etc or ""]:
@@ -114,9 +115,10 @@ def shares_for(paths):
 
 
 def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None):
-    """Runs every job in up to `machines` machines side by side; fills in
-    each job's results.  `shares` are host folders that hold everything the
-    jobs name (work is added); `work` is a folder for the queue and logs."""
+    """Runs every job in up to `machines` machines side by side and fills in
+    each job's results (in place; the list returned is in queue order).
+    `shares` are host folders that hold everything the jobs name (work is
+    added); `work` is a folder for the queue and the machines' logs."""
     vmlinux = kernel()
     shutil.rmtree(work, ignore_errors=True)
     queue = os.path.join(work, "queue")
@@ -124,6 +126,10 @@ def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None):
     init = build_init(cc, os.path.join(work, "init.d"))
     rd = os.path.join(work, "initramfs.cpio")
     initramfs(init, sysroot, rd)
+    # The machines take jobs in queue order: the longest first, so that no
+    # machine is left with a long one at the end while the others are idle.
+    # A job's time-out is the only hint of its length there is.
+    jobs = sorted(jobs, key=lambda j: -j.timeout)
     for i, j in enumerate(jobs):
         os.makedirs(os.path.join(queue, str(i)))
         with open(os.path.join(queue, str(i), "job"), "w") as fh:
@@ -172,6 +178,10 @@ def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None):
             words = ["lost"]
         j.how = words[0] if words else "lost"
         j.code = int(words[1]) if len(words) > 1 and words[1].isdigit() else None
+        try:
+            j.seconds = float(words[2])
+        except (IndexError, ValueError):
+            pass
         if j.how == "lost" or j.how.startswith("error"):
             j.how = "lost"
             j.stderr = ("the machine did not finish the job (%s; logs in %s)\n"
