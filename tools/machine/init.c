@@ -111,7 +111,8 @@ static void mount_system(void)
     do_mount("devpts", "/dev/pts", "devpts", MS_NOSUID | MS_NOEXEC, "gid=5,mode=0620,ptmxmode=0666");
     do_mount("shm", "/dev/shm", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777");
     do_mount("mqueue", "/dev/mqueue", "mqueue", MS_NOSUID | MS_NODEV | MS_NOEXEC, 0);
-    do_mount("tmp", "/tmp", "tmpfs", MS_NOSUID | MS_NODEV, "mode=1777");
+    /* Not nosuid: tests make set-user-id programs here. */
+    do_mount("tmp", "/tmp", "tmpfs", MS_NODEV, "mode=1777");
 }
 
 /* VELA_SHARES: TAG=PATH pairs separated by commas.  The page cache is used
