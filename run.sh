@@ -9,16 +9,19 @@
 # Set-up installs whatever is missing on a Debian 12 machine (as root):
 # the PowerPC cross toolchain, qemu-user, make, python3, host C and C++
 # compilers, gdb-multiarch (a test drives it)
-# and the data packages the generators read.
+# and the data packages the generators read; for the test machine (tests/run
+# --mode kernel), qemu-system-ppc and the kernel's source with what building
+# it needs.
 set -e
 cd "$(dirname "$0")"
 
 PACKAGES="make gcc g++ python3 gdb-multiarch gcc-powerpc-linux-gnu g++-powerpc-linux-gnu binutils-powerpc-linux-gnu
 qemu-user unicode-data libmpfr-dev libgmp-dev"
+MACHINE_PACKAGES="qemu-system-ppc linux-source-6.1 bc bison flex libssl-dev libelf-dev cpio kmod dwarves"
 
 setup() {
     missing=
-    for p in $PACKAGES; do
+    for p in $PACKAGES $MACHINE_PACKAGES; do
         dpkg-query -W -f '${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
             missing="$missing $p"
     done

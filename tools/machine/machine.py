@@ -114,12 +114,13 @@ def shares_for(paths):
     return keep
 
 
-def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None):
+def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None, vmlinux=None):
     """Runs every job in up to `machines` machines side by side and fills in
     each job's results (in place; the list returned is in queue order).
     `shares` are host folders that hold everything the jobs name (work is
-    added); `work` is a folder for the queue and the machines' logs."""
-    vmlinux = kernel()
+    added); `work` is a folder for the queue and the machines' logs;
+    vmlinux is the kernel (default: kernel())."""
+    vmlinux = vmlinux or kernel()
     shutil.rmtree(work, ignore_errors=True)
     queue = os.path.join(work, "queue")
     os.makedirs(queue)
