@@ -13,7 +13,7 @@ written here as a cpio archive with the few entries that are not on a share
 (/dev/console for the kernel, /lib and /usr leading to the sysroot, a small
 /etc).
 """
-import os, shutil, stat, subprocess, threading, time
+import json, os, shutil, stat, subprocess, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 QEMU_SYSTEM = os.environ.get("VELA_QEMU_SYSTEM", "qemu-system-ppc")
@@ -31,9 +31,10 @@ HOSTS = "127.0.0.1\tlocalhost\n"
 class Job:
     """One program to run: argv[0] is an absolute host path under a share."""
 
-    def __init__(self, argv, env=(), cwd="/", stdin=None, etc=None, user=0, timeout=120):
+    def __init__(self, argv, env=(), cwd="/", stdin=None, etc=None, user=0, timeout=120, hint=0):
         self.argv, self.env, self.cwd = list(argv), list(env), cwd
         self.stdin, self.etc, self.user, self.timeout = stdin, etc, user, timeout
+        self.hint = hint        # the seconds it is expected to take, if known
         # Filled in by run_jobs: "exit"/"signal"/"timeout"/"lost", the number,
         # and the two outputs as bytes.
         self.how, self.code, self.stdout, self.stderr = "lost", None, b"", b""
@@ -129,8 +130,15 @@ def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None, vmlinux=None
     initramfs(init, sysroot, rd)
     # The machines take jobs in queue order: the longest first, so that no
     # machine is left with a long one at the end while the others are idle.
-    # A job's time-out is the only hint of its length there is.
-    jobs = sorted(jobs, key=lambda j: -j.timeout)
+    # How long a program took last time is kept beside the work folder;
+    # a program not seen before goes by the caller's hint.
+    times_file = work.rstrip("/") + ".times"
+    try:
+        with open(times_file) as fh:
+            times = json.load(fh)
+    except (OSError, ValueError):
+        times = {}
+    jobs = sorted(jobs, key=lambda j: -times.get(j.argv[0], j.hint))
     for i, j in enumerate(jobs):
         os.makedirs(os.path.join(queue, str(i)))
         with open(os.path.join(queue, str(i), "job"), "w") as fh:
@@ -180,7 +188,7 @@ def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None, vmlinux=None
         j.how = words[0] if words else "lost"
         j.code = int(words[1]) if len(words) > 1 and words[1].isdigit() else None
         try:
-            j.seconds = float(words[2])
+            j.seconds = times[j.argv[0]] = float(words[2])
         except (IndexError, ValueError):
             pass
         if j.how == "lost" or j.how.startswith("error"):
@@ -194,4 +202,6 @@ def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None, vmlinux=None
                     setattr(j, name, fh.read())
             except FileNotFoundError:
                 pass
+    with open(times_file, "w") as fh:
+        json.dump(times, fh, indent=0, sort_keys=True)
     return jobs
