@@ -69,10 +69,10 @@ static int report(void)
     return bits;
 }
 
-static int copy_self(const char *to, mode_t mode)
+static int copy_file(const char *from, const char *to, mode_t mode)
 {
     char buf[65536];
-    int in = open("/proc/self/exe", O_RDONLY), out = open(to, O_WRONLY | O_CREAT | O_TRUNC, 0700);
+    int in = open(from, O_RDONLY), out = open(to, O_WRONLY | O_CREAT | O_TRUNC, 0700);
     long n;
     if (in < 0 || out < 0)
         return -1;
@@ -115,20 +115,24 @@ int main(int argc, char **argv)
     if (getuid() != 0)
         SKIP("making a set-user-id root file needs root");
     CHECK(argc > 1);
-    const char *preload = argc > 1 ? argv[1] : "";
-    char dir[64], secure[96], plain[96];
+    /* The copies go to /tmp, with the library to preload: the other user
+     * may not reach the folder the test was built in. */
+    char dir[64], secure[96], plain[96], preload[96];
     snprintf(dir, sizeof dir, "/tmp/vela-setuid-%d", (int)getpid());
     CHECK_INT(mkdir(dir, 0755), 0);
     snprintf(secure, sizeof secure, "%s/secure", dir);
     snprintf(plain, sizeof plain, "%s/plain", dir);
-    CHECK_INT(copy_self(secure, S_ISUID | 0755), 0);
-    CHECK_INT(copy_self(plain, 0755), 0);
+    snprintf(preload, sizeof preload, "%s/libpreload.so", dir);
+    CHECK_INT(copy_file("/proc/self/exe", secure, S_ISUID | 0755), 0);
+    CHECK_INT(copy_file("/proc/self/exe", plain, 0755), 0);
+    CHECK_INT(copy_file(argc > 1 ? argv[1] : "", preload, 0755), 0);
 
     CHECK_INT(run_as_user(secure, preload), FROM_FD0_OPEN | FROM_FD1_OPEN | FROM_HIDDEN | FROM_AT_SECURE | FROM_IDS);
     CHECK_INT(run_as_user(plain, preload), _DYNAMIC ? FROM_PRELOADED : 0);
 
     unlink(secure);
     unlink(plain);
+    unlink(preload);
     rmdir(dir);
     return check_done();
 }

@@ -10,8 +10,8 @@ share until none is left, and powers off.
 The kernel comes from build-kernel (cached outside the source tree), the
 init program is built with vela itself, and the initial file system is
 written here as a cpio archive with the few entries that are not on a share
-(/dev/console for the kernel, /lib and /usr leading to the sysroot, a small
-/etc).
+(/dev/console for the kernel, the sysroot's shared libraries at /lib and
+/usr/lib, a small /etc).
 """
 import json, os, shutil, stat, subprocess, time
 
@@ -92,16 +92,27 @@ def build_init(cc, out_dir):
 
 def initramfs(init, sysroot, path):
     """Writes the initial file system: init, /dev/console, a small /etc,
-    and /lib and /usr as links into the sysroot, as qemu-ppc -L shows it."""
+    and the sysroot's run-time part (lib/ and usr/lib/ less the archives
+    and start files): the loader is then in memory and within reach of
+    every user, wherever the sysroot is on the host."""
     d, f, l, c = stat.S_IFDIR | 0o755, stat.S_IFREG, stat.S_IFLNK | 0o777, stat.S_IFCHR | 0o600
     with open(init, "rb") as fh:
         program = fh.read()
     entries = [("dev", d, b"", (0, 0)), ("dev/console", c, b"", (5, 1)),
                ("etc", d, b"", (0, 0)), ("etc/passwd", f | 0o644, PASSWD, (0, 0)),
                ("etc/group", f | 0o644, GROUP, (0, 0)), ("etc/hosts", f | 0o644, HOSTS, (0, 0)),
-               ("lib", l, os.path.join(sysroot, "lib"), (0, 0)),
-               ("usr", l, os.path.join(sysroot, "usr"), (0, 0)),
                ("root", d | 0o700, b"", (0, 0)), ("init", f | 0o755, program, (0, 0))]
+    for sub in ("lib", "usr", "usr/lib"):
+        entries.append((sub, d, b"", (0, 0)))
+        if sub == "usr":
+            continue
+        for name in sorted(os.listdir(os.path.join(sysroot, sub))):
+            src = os.path.join(sysroot, sub, name)
+            if os.path.islink(src):
+                entries.append((sub + "/" + name, l, os.readlink(src), (0, 0)))
+            elif ".so" in name and os.path.isfile(src):
+                with open(src, "rb") as fh:
+                    entries.append((sub + "/" + name, f | 0o755, fh.read(), (0, 0)))
     with open(path, "wb") as fh:
         fh.write(cpio(entries))
 
