@@ -16,7 +16,15 @@ written here as a cpio archive with the few entries that are not on a share
 import json, os, shutil, stat, subprocess, time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-QEMU_SYSTEM = os.environ.get("VELA_QEMU_SYSTEM", "qemu-system-ppc")
+# The boards a machine can be.  mac99 with a G4 is the 32-bit machine the
+# suite uses; pseries is a 64-bit kernel with four processors that runs the
+# same 32-bit programs (its kernel is not built by build-kernel).
+BOARDS = {
+    "mac99": {"qemu": os.environ.get("VELA_QEMU_SYSTEM", "qemu-system-ppc"), "machine": "mac99",
+              "options": ["-cpu", "g4"], "console": "ttyS0"},
+    "pseries": {"qemu": "qemu-system-ppc64", "machine": "pseries", "options": ["-smp", "4"],
+                "console": "hvc0"},
+}
 # 512 MB: the allocator's tests map a good part of it; the machine only
 # takes from the host what the guest touches.
 MEMORY_MB = 512
@@ -126,12 +134,12 @@ def shares_for(paths):
     return keep
 
 
-def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None, vmlinux=None):
+def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None, vmlinux=None, board="mac99"):
     """Runs every job in up to `machines` machines side by side and fills in
     each job's results (in place; the list returned is in queue order).
     `shares` are host folders that hold everything the jobs name (work is
     added); `work` is a folder for the queue and the machines' logs;
-    vmlinux is the kernel (default: kernel())."""
+    vmlinux is the kernel (default: kernel()) for the board, one of BOARDS."""
     vmlinux = vmlinux or kernel()
     shutil.rmtree(work, ignore_errors=True)
     queue = os.path.join(work, "queue")
@@ -159,9 +167,10 @@ def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None, vmlinux=None
     for s in shares:
         if "," in s or " " in s or "=" in s:
             raise RuntimeError("a shared folder's path cannot hold ',', '=' or a space: " + s)
-    cmd = [QEMU_SYSTEM, "-M", "mac99", "-cpu", "g4", "-m", str(MEMORY_MB), "-nographic", "-no-reboot",
-           "-vga", "none", "-nic", "none", "-kernel", vmlinux, "-initrd", rd,
-           "-append", "console=ttyS0 panic=-1 quiet VELA_SHARES=%s VELA_QUEUE=%s" % (share_arg, queue)]
+    b = BOARDS[board]
+    cmd = [b["qemu"], "-M", b["machine"], "-m", str(MEMORY_MB), "-nographic", "-no-reboot", "-vga", "none",
+           "-nic", "none"] + b["options"] + ["-kernel", vmlinux, "-initrd", rd, "-append",
+           "console=%s panic=-1 quiet VELA_SHARES=%s VELA_QUEUE=%s" % (b["console"], share_arg, queue)]
     for i, p in enumerate(shares):
         cmd += ["-fsdev", "local,id=fs%d,path=%s,security_model=none" % (i, p),
                 "-device", "virtio-9p-pci,fsdev=fs%d,mount_tag=host%d" % (i, i)]
