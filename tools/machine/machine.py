@@ -18,12 +18,13 @@ import json, os, shutil, stat, subprocess, time
 HERE = os.path.dirname(os.path.abspath(__file__))
 # The boards a machine can be.  mac99 with a G4 is the 32-bit machine the
 # suite uses; pseries is a 64-bit kernel with four processors that runs the
-# same 32-bit programs (its kernel is not built by build-kernel).
+# same 32-bit programs, so that locks meet real parallelism.  "cpus" is how
+# many host processors a machine keeps busy.
 BOARDS = {
     "mac99": {"qemu": os.environ.get("VELA_QEMU_SYSTEM", "qemu-system-ppc"), "machine": "mac99",
-              "options": ["-cpu", "g4"], "console": "ttyS0"},
+              "options": ["-cpu", "g4"], "console": "ttyS0", "cpus": 1},
     "pseries": {"qemu": "qemu-system-ppc64", "machine": "pseries", "options": ["-smp", "4"],
-                "console": "hvc0"},
+                "console": "hvc0", "cpus": 4},
 }
 # 512 MB: the allocator's tests map a good part of it; the machine only
 # takes from the host what the guest touches.
@@ -79,9 +80,9 @@ def cpio(entries):
     return bytes(out)
 
 
-def kernel():
-    """The cached kernel's path (built first when the cache has none)."""
-    r = subprocess.run([os.path.join(HERE, "build-kernel")], stdout=subprocess.PIPE, text=True)
+def kernel(board="mac99"):
+    """The board's cached kernel (built first when the cache has none)."""
+    r = subprocess.run([os.path.join(HERE, "build-kernel"), board], stdout=subprocess.PIPE, text=True)
     if r.returncode:
         raise RuntimeError("the test machine's kernel cannot be built (see the messages above)")
     return r.stdout.strip().splitlines()[-1]
@@ -140,7 +141,7 @@ def run_jobs(jobs, shares, work, sysroot, cc, machines=1, log=None, vmlinux=None
     `shares` are host folders that hold everything the jobs name (work is
     added); `work` is a folder for the queue and the machines' logs;
     vmlinux is the kernel (default: kernel()) for the board, one of BOARDS."""
-    vmlinux = vmlinux or kernel()
+    vmlinux = vmlinux or kernel(board)
     shutil.rmtree(work, ignore_errors=True)
     queue = os.path.join(work, "queue")
     os.makedirs(queue)
