@@ -309,9 +309,14 @@ static void run_job(const char *dir)
         ;
     if (j.etc)
         syscall(SYS_umount2, "/etc", 0);
+    /* The share keeps written data in the machine's page cache: the
+     * outputs, then the status, reach the host before the next job, so
+     * that a job which stops the machine loses no earlier result. */
+    sync();
     in_dir(path, dir, "status");
     if (write_file(path, status) < 0)
         say("cannot write", path);
+    sync();
 }
 
 int main(void)
