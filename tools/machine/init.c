@@ -33,6 +33,7 @@
  * wait4, kill, the set*id calls, mount, reboot) goes through syscall().  */
 #include <errno.h>
 #include <fcntl.h>
+#include <linux/reboot.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -42,14 +43,12 @@
 #include <sys/reboot.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
-/* Kernel interface numbers vela's headers do not name yet. */
-#define MAGIC1 0xfee1dead               /* reboot(2)'s two magic words */
-#define MAGIC2 672274793
-#define CLONE_SIGNAL_ON_EXIT SIGCHLD    /* fork() as clone(SIGCHLD) */
-#define WAIT_NOHANG 1
+/* fork() is clone() with only the signal the parent gets at the end. */
+#define FORK_FLAGS SIGCHLD
 
 enum { MAX_ARGS = 256, MAX_ENV = 64, JOB_TEXT = 16384, PATH_TEXT = 4096 };
 
@@ -61,7 +60,7 @@ static void say(const char *what, const char *detail)
 static void power_off(void)
 {
     sync();
-    syscall(SYS_reboot, MAGIC1, MAGIC2, RB_POWER_OFF, 0);
+    syscall(SYS_reboot, LINUX_REBOOT_MAGIC1, LINUX_REBOOT_MAGIC2, RB_POWER_OFF, 0);
     for (;;)
         poll(0, 0, -1);
 }
@@ -273,7 +272,7 @@ static void run_job(const char *dir)
         j.etc = 0;
     }
     double start = seconds_now();
-    long pid = syscall(SYS_clone, CLONE_SIGNAL_ON_EXIT, 0, 0, 0, 0);
+    long pid = syscall(SYS_clone, FORK_FLAGS, 0, 0, 0, 0);
     if (pid == 0)
         start_child(&j, dir);
     if (pid < 0) {
@@ -296,16 +295,16 @@ static void run_job(const char *dir)
         close(pfd);
         if (timed_out)
             snprintf(status, sizeof status, "timeout - %.3f\n", seconds_now() - start);
-        else if ((ws & 0x7f) == 0)
-            snprintf(status, sizeof status, "exit %d %.3f\n", (ws >> 8) & 0xff, seconds_now() - start);
+        else if (WIFEXITED(ws))
+            snprintf(status, sizeof status, "exit %d %.3f\n", WEXITSTATUS(ws), seconds_now() - start);
         else
-            snprintf(status, sizeof status, "signal %d %.3f\n", ws & 0x7f, seconds_now() - start);
+            snprintf(status, sizeof status, "signal %d %.3f\n", WTERMSIG(ws), seconds_now() - start);
     }
     /* What the program left running in its session goes, and what it left
      * to init is reaped, before the next job starts. */
     if (pid > 0)
         syscall(SYS_kill, -pid, SIGKILL);
-    while (syscall(SYS_wait4, -1, 0, WAIT_NOHANG, 0) > 0)
+    while (syscall(SYS_wait4, -1, 0, WNOHANG, 0) > 0)
         ;
     if (j.etc)
         syscall(SYS_umount2, "/etc", 0);
