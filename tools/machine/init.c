@@ -146,7 +146,8 @@ struct job {
 };
 
 /* Splits the job text in place; returns 0, or -1 for a line it does not
- * know (a runner newer than this init would be misjudged otherwise). */
+ * know (a runner newer than this init would be misjudged otherwise) or
+ * more arguments or variables than it holds. */
 static int parse_job(char *text, struct job *j)
 {
     int argc = 0, envc = 0;
@@ -199,7 +200,7 @@ static int read_file(const char *path, char *buf, size_t size)
         }
     buf[n] = 0;
     close(fd);
-    return 0;
+    return n < size - 1 ? 0 : -1; /* a full buffer may have lost the end */
 }
 
 static int write_file(const char *path, const char *text)

@@ -1,4 +1,4 @@
-"""The test machine: a real 32-bit PowerPC Linux kernel under qemu-system-ppc.
+"""The test machine: a real PowerPC Linux kernel under full-system qemu.
 
 run_jobs(jobs, ...) runs programs inside one or more such machines and
 returns what each did (exit status or signal, standard output and error).
