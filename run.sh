@@ -12,13 +12,16 @@
 # the data packages the generators read, the servers and tools tests run
 # against (tzdata, msgfmt, a DNS server, dnspython, a name-service cache),
 # the build systems the toolchain files are tested with, and it registers
-# qemu-ppc with binfmt_misc so that PowerPC programs exec'd by tests run.
+# qemu-ppc with binfmt_misc so that PowerPC programs exec'd by tests run;
+# for the test machine (tests/run --mode kernel), qemu-system-ppc and the
+# kernel's source with what building it needs.
 set -e
 cd "$(dirname "$0")"
 
 PACKAGES="make gcc g++ python3 gdb-multiarch gcc-powerpc-linux-gnu g++-powerpc-linux-gnu binutils-powerpc-linux-gnu
 qemu-user qemu-user-binfmt unicode-data libmpfr-dev libgmp-dev
 tzdata gettext unbound python3-dnspython unscd cmake meson ninja-build pkg-config"
+MACHINE_PACKAGES="qemu-system-ppc linux-source-6.1 bc bison flex libssl-dev libelf-dev cpio kmod dwarves"
 
 # The kernel hands PowerPC ELF files to qemu-ppc once this entry exists
 # (qemu-user-binfmt's file names the handler).  Without the right to
@@ -33,7 +36,7 @@ binfmt() {
 
 setup() {
     missing=
-    for p in $PACKAGES; do
+    for p in $PACKAGES $MACHINE_PACKAGES; do
         dpkg-query -W -f '${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' ||
             missing="$missing $p"
     done

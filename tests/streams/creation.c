@@ -1,5 +1,5 @@
 /* Opening streams: fopen's mode letters, fdopen, freopen, the memory
- * streams, fopencookie, temporary files and names, popen. */
+ * streams, fopencookie, temporary files and names (popen is in popen.c). */
 #include "check.h"
 #include "fixtures/fcntl_fallback.h"
 #include <errno.h>
@@ -284,33 +284,6 @@ static void test_temporaries(void)
     CHECK_INT(fclose(f), 0);
 }
 
-static void test_popen(void)
-{
-    FILE *p = popen("echo from child; exit 3", "r");
-    CHECK(p != NULL);
-    char b[32];
-    CHECK(fgets(b, sizeof b, p) && !strcmp(b, "from child\n"));
-    int st = pclose(p);
-    CHECK_INT((st >> 8) & 0xff, 3);
-
-    /* The writer's pipe is not inherited by a later child: if it were, the
-     * first child's cat would see end of file only when the sleep ends. */
-    FILE *w = popen("cat > vela-creation-pipe.tmp", "w");
-    FILE *r = popen("exec sleep 3", "r");
-    long start = syscall(SYS_time, 0);
-    CHECK_INT(fputs("piped\n", w), 0);
-    CHECK_INT(pclose(w), 0);
-    CHECK(syscall(SYS_time, 0) - start <= 1);
-    CHECK_INT(pclose(r), 0);
-    FILE *f = fopen("vela-creation-pipe.tmp", "r");
-    CHECK(f && fgets(b, sizeof b, f) && !strcmp(b, "piped\n"));
-    fclose(f);
-    raw_unlink("vela-creation-pipe.tmp");
-    errno = 0;
-    CHECK(popen("true", "a") == NULL);
-    CHECK_INT(errno, EINVAL);
-}
-
 int main(void)
 {
     test_fopen_modes();
@@ -319,7 +292,6 @@ int main(void)
     test_open_memstream();
     test_fopencookie();
     test_temporaries();
-    test_popen();
     test_freopen(); /* last: it takes standard output */
     raw_unlink(path);
     return check_done();
