@@ -17,7 +17,7 @@ VELA_EXPORT char *__xpg_basename(char *p)
     return p + i;
 }
 
-VELA_EXPORT char *basename(const char *p)
+VELA_EXPORT char *(basename)(const char *p)
 {
     const char *s = __builtin_strrchr(p, '/');
     return (char *)(s ? s + 1 : p);

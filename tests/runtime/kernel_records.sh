@@ -27,6 +27,11 @@ sizeof sigset             | sizeof(KernelSigset)                   | sizeof(sigs
 sizeof time64             | sizeof(KernelTime64)                   | sizeof(struct __kernel_timespec)
 time64 nsec               | offsetof(KernelTime64, nsec)           | offsetof(struct __kernel_timespec, tv_nsec)
 sizeof time32             | sizeof(KernelTime32)                   | sizeof(struct __kernel_old_timespec)
+socketcall socket         | kSysSocket                             | SYS_SOCKET
+socketcall bind           | kSysBind                               | SYS_BIND
+socketcall connect        | kSysConnect                            | SYS_CONNECT
+socketcall sendto         | kSysSendto                             | SYS_SENDTO
+socketcall recvfrom       | kSysRecvfrom                           | SYS_RECVFROM
 '
 field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f); print $f "," }'; }
 
@@ -34,6 +39,7 @@ field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f)
     echo '#include "runtime/kernel/files.h"'
     echo '#include "runtime/kernel/futex.h"'
     echo '#include "runtime/kernel/signal.h"'
+    echo '#include "runtime/kernel/socket.h"'
     echo '#include "runtime/kernel/time.h"'
     echo 'using namespace vela;'
     echo 'extern "C" const long long facts[] = {'
@@ -46,6 +52,7 @@ field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f)
     echo '#include <linux/time_types.h>'
     echo '#include <asm/stat.h>'
     echo '#include <asm/signal.h>'
+    echo '#include <linux/net.h>'
     echo 'const long long facts[] = {'
     field 3
     echo '};'
