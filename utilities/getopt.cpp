@@ -117,6 +117,9 @@ int short_option(int argc, char *const argv[], const char *optstring)
     optind++;
     __optpos = 0;
     if (optind > argc) {
+        // The argument was missing.  optind stays at argc: past it, a
+        // program that shifts argv by optind would count -1 operands.
+        optind = argc;
         optarg = nullptr;
         optopt = c;
         if (quiet)

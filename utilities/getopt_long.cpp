@@ -2,6 +2,8 @@
 // (and "-name" for the _only form) before the short-option parser, and the
 // permutation that lets options follow operands.
 //
+// "W;" in optstring makes "-W name" mean "--name".
+//
 // Unless optstring begins with '+' or '-', each call first skips forward to
 // the next argument that looks like an option; what that call consumes is
 // then moved in front of the skipped operands, so that the operands collect
@@ -39,47 +41,47 @@ bool is_short_letter(const char *text, size_t len, const char *letters)
     return false;
 }
 
-int parse(int argc, char *const *argv, const char *optstring, const option *longopts, int *longindex,
-          bool long_only)
+// Whether optstring gives 'W' followed by ';': "-W name" is "--name".
+bool long_options_after_w(const char *letters)
 {
-    const char *letters = option_letters(optstring);
-    bool quiet = letters[0] == ':' || !opterr;
-    bool quiet_colon = letters[0] == ':';
-    char *arg = argv[optind];
-    bool dashes = arg[1] == '-';
-    if (!longopts || __optpos != 0 || !(dashes ? arg[2] != 0 : long_only && arg[1] != 0))
-        return short_option(argc, argv, optstring);
+    for (const char *p = letters; *p; p++)
+        if (p[0] == 'W' && p[1] == ';')
+            return true;
+    return false;
+}
 
-    const char *text = arg + (dashes ? 2 : 1);
-    size_t len = strcspn(text, "=");
-    int matches = 0, chosen = -1;
+// Chooses the entry `text` names: an exact name at once, else the only
+// entry it is a prefix of.  The number of candidates (1 when exact).
+int match_entries(const option *longopts, const char *text, size_t len, int *chosen)
+{
+    int matches = 0;
     for (int i = 0; longopts[i].name; i++) {
         const char *name = longopts[i].name;
         if (strncmp(name, text, len) != 0)
             continue;
-        chosen = i;
-        if (!name[len]) {
-            matches = 1;
-            break;
-        }
+        *chosen = i;
+        if (!name[len])
+            return 1;
         matches++;
     }
-    if (long_only && !dashes && matches == 1 && longopts[chosen].name[len] &&
-        is_short_letter(text, len, letters))
-        matches = 2; // a single known letter stays a short option
+    return matches;
+}
+
+// The option `text` names, with optind already past it: its argument, the
+// flag or value it returns, or the diagnostics of a wrong one.
+int take_long(int argc, char *const *argv, const char *letters, const option *longopts, int *longindex,
+              const char *text, size_t len, int matches, int chosen)
+{
+    bool quiet_colon = letters[0] == ':';
+    bool quiet = quiet_colon || !opterr;
     if (matches != 1) {
-        if (!dashes)
-            return short_option(argc, argv, optstring);
         optopt = 0;
         if (!quiet)
             option_diagnostic(argv[0], matches ? ": option is ambiguous: " : ": unrecognized option: ", text,
                               strlen(text));
-        optind++;
         return '?';
     }
-
     const option *o = &longopts[chosen];
-    optind++;
     optarg = nullptr;
     if (text[len] == '=') {
         if (o->has_arg == no_argument) {
@@ -107,6 +109,48 @@ int parse(int argc, char *const *argv, const char *optstring, const option *long
         return 0;
     }
     return o->val;
+}
+
+int parse(int argc, char *const *argv, const char *optstring, const option *longopts, int *longindex,
+          bool long_only)
+{
+    const char *letters = option_letters(optstring);
+    char *arg = argv[optind];
+    int at = __optpos ? __optpos : 1;
+    if (longopts && arg[0] == '-' && arg[at] == 'W' && long_options_after_w(letters)) {
+        // "-Wname", "-W name": the name is a long option's.
+        const char *text = arg + at + 1;
+        optind++;
+        __optpos = 0;
+        if (!*text) {
+            if (optind >= argc || !argv[optind]) {
+                optopt = 'W';
+                if (letters[0] == ':')
+                    return ':';
+                if (opterr)
+                    option_diagnostic(argv[0], ": option requires an argument: ", "W", 1);
+                return '?';
+            }
+            text = argv[optind++];
+        }
+        size_t len = strcspn(text, "=");
+        int chosen = -1, matches = match_entries(longopts, text, len, &chosen);
+        return take_long(argc, argv, letters, longopts, longindex, text, len, matches, chosen);
+    }
+
+    bool dashes = arg[1] == '-';
+    if (!longopts || __optpos != 0 || !(dashes ? arg[2] != 0 : long_only && arg[1] != 0))
+        return short_option(argc, argv, optstring);
+    const char *text = arg + (dashes ? 2 : 1);
+    size_t len = strcspn(text, "=");
+    int chosen = -1, matches = match_entries(longopts, text, len, &chosen);
+    if (long_only && !dashes && matches == 1 && longopts[chosen].name[len] &&
+        is_short_letter(text, len, letters))
+        matches = 2; // a single known letter stays a short option
+    if (matches != 1 && !dashes)
+        return short_option(argc, argv, optstring);
+    optind++;
+    return take_long(argc, argv, letters, longopts, longindex, text, len, matches, chosen);
 }
 
 // Moves argv[found .. optind) in front of the operands argv[start .. found).
