@@ -52,7 +52,14 @@ inline void rotate(unsigned char **ar, int k, size_t width)
 
 // Trailing zeros of v - 1 for a vector whose bit 0 is set: the distance to
 // the next heap to the left.
-inline int next_heap(uint64_t v) { return v == 1 ? 0 : __builtin_ctzll(v - 1); }
+// Written on the two words: the 64-bit count would be a libgcc call here.
+inline int next_heap(uint64_t v)
+{
+    uint32_t lo = (uint32_t)v - 1, hi = (uint32_t)(v >> 32);
+    if (lo)
+        return __builtin_ctz(lo);
+    return hi ? 32 + __builtin_ctz(hi) : 0;
+}
 
 template <class Cmp> class Smoothsort {
 public:
