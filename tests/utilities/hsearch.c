@@ -52,5 +52,24 @@ int main(void)
     hdestroy_r(&a);
     hdestroy_r(&b);
     CHECK(a.__tab == NULL);
+
+    /* Growth, seen in the table record this library documents (entries,
+     * mask, count): a table for 0 has 8 slots; the 7th key makes it more
+     * than three quarters full (7 > 7 - 7/4), and it doubles. */
+    struct record {
+        ENTRY *entries;
+        size_t mask, used;
+    };
+    struct hsearch_data t = {0};
+    CHECK_INT(hcreate_r(0, &t), 1);
+    const struct record *rec = (const struct record *)t.__tab;
+    CHECK_INT(rec->mask, 7);
+    for (int i = 0; i < 7; i++) {
+        ENTRY e = {names[i], NULL};
+        CHECK_INT(hsearch_r(e, ENTER, &out, &t), 1);
+        CHECK_INT(rec->mask, i < 6 ? 7 : 15);
+    }
+    CHECK_INT(rec->used, 7);
+    hdestroy_r(&t);
     return check_done();
 }

@@ -108,7 +108,7 @@ static void one(size_t n, size_t w, int pattern, size_t misalign, int with_arg)
         check_put_ll((long long)w, 0);
         check_put(" ");
         check_put(pattern_name[pattern]);
-        check_put(with_arg ? " qsort_r" : " qsort");
+        check_put(with_arg ? " qsort_r\n" : " qsort\n");
         CHECK(!"sorted permutation");
     }
     if (with_arg)
