@@ -24,7 +24,9 @@ static void make(void)
     int ok = !mkdir("a", 0700) && !mkdir("a/b", 0700) && !mkdir("a/b/c", 0700) && !mkdir("b", 0700) &&
              !symlink("a", "la") && !symlink("..", "a/lup") && !symlink("nowhere", "a/ldang") &&
              !symlink("lloop", "a/b/lloop") && !symlink(abs, "a/b/labs") && !symlink("../f", "a/lf") &&
-             !symlink("b/", "a/lslash") && !symlink("a/b", "a/b/c/la");
+             !symlink("b/", "a/lslash") && !symlink("a/b", "a/b/c/la") &&
+             !symlink("../../..", "a/b/c/a") && !mkdir("a/b/c/b", 0700) && !symlink("../a/b/c", "b/c") &&
+             !symlink("../la", "b/la") && !mkdir("a/a", 0700);
     FILE *f = fopen("f", "w");
     if (!ok || !f || fclose(f))
         exit(1);
@@ -35,8 +37,8 @@ static void make(void)
 static void clean(void)
 {
     static const char *files[] = {"la", "a/lup", "a/ldang", "a/b/lloop", "a/b/labs", "a/lf", "a/lslash",
-                                  "a/b/c/la", "f"};
-    static const char *dirs[] = {"a/b/c", "a/b", "a", "b"};
+                                  "a/b/c/la", "a/b/c/a", "b/c", "b/la", "f"};
+    static const char *dirs[] = {"a/b/c/b", "a/b/c", "a/b", "a/a", "a", "b"};
     if (chdir(top))
         return;
     for (unsigned i = 0; i < sizeof files / sizeof *files; i++)
@@ -53,7 +55,7 @@ int main(void)
     size_t toplen = strlen(top);
     for (int round = 0; round < 1500; round++) {
         char path[256] = "";
-        int n = 1 + (int)((rng >> 20) % 6), ups = 0;
+        int n = 1 + (int)((rng >> 20) % 5), ups = 0;
         for (int i = 0; i < n; i++) {
             rng ^= rng << 13, rng ^= rng >> 7, rng ^= rng << 17;
             const char *p = parts[(rng >> 24) % (sizeof parts / sizeof *parts)];
