@@ -4,9 +4,11 @@
  * datagram exactly: priority with the default or given facility, the
  * timestamp format, the identity cut to 31 bytes, the pid with LOG_PID,
  * %m with the caller's errno, the mask, the 1024-byte limit and the added
- * newline, LOG_PERROR's copy on standard error.  Two runs of the test (the
- * link modes) take turns at the path.
- * vela-test: cflags=-fno-builtin */
+ * newline, LOG_PERROR's copy on standard error, and LOG_CONS's fallback
+ * to the console when nobody receives (the console is a file of the test's
+ * prefix).  Two runs of the test (the link modes) take turns at the path.
+ * vela-test: cflags=-fno-builtin
+ * vela-test: prefix=syslog_root */
 #define _GNU_SOURCE
 #include "../lib/check.h"
 #include <errno.h>
@@ -22,11 +24,12 @@
 static int receiver = -1;
 static struct sockaddr_un log_addr = {AF_UNIX, "/dev/log"};
 
-/* Binds /dev/log; a path left by a run that died (nobody receives on it)
- * is removed, one in use by the other run is waited for. */
+/* Binds /dev/log; a path left by a run that died (nobody has received on
+ * it for three seconds) is removed, one in use by the other run is waited
+ * for. */
 static int take_dev_log(void)
 {
-    for (int tries = 0; tries < 600; tries++) {
+    for (int tries = 0, refused = 0; tries < 600; tries++) {
         int fd = socket(AF_UNIX, SOCK_DGRAM, 0);
         if (fd < 0)
             return -1;
@@ -38,8 +41,12 @@ static int take_dev_log(void)
             errno = e;
             return -1;
         }
-        if (connect(fd, (struct sockaddr *)&log_addr, sizeof log_addr) < 0 && errno == ECONNREFUSED)
-            unlink(log_addr.sun_path);
+        if (connect(fd, (struct sockaddr *)&log_addr, sizeof log_addr) < 0 && errno == ECONNREFUSED) {
+            if (++refused == 30)
+                unlink(log_addr.sun_path);
+        } else {
+            refused = 0;
+        }
         close(fd);
         poll(NULL, 0, 100);
     }
@@ -181,6 +188,24 @@ int main(void)
     rest = n > 0 ? after_header(LOG_USER | LOG_ERR) : NULL;
     CHECK_STR(rest, "perr: again\n");
     closelog();
+
+    /* LOG_CONS: the receiver goes away (its path stays, so the other run
+     * keeps waiting); send and the one reconnection fail, and the message
+     * without its header goes to the console. */
+    openlog("cons", LOG_CONS | LOG_NDELAY, LOG_USER);
+    close(receiver);
+    syslog(LOG_ERR, "to the console %d", 1);
+    unlink(log_addr.sun_path);
+    receiver = -1;
+    closelog();
+    FILE *console = fopen("/dev/console", "r");
+    CHECK(console != NULL);
+    char line[64] = "";
+    if (console) {
+        CHECK(fgets(line, sizeof line, console) != NULL);
+        fclose(console);
+    }
+    CHECK_STR(line, "cons: to the console 1\n");
 
     release();
     return check_done();
