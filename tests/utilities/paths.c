@@ -58,6 +58,20 @@ int main(void)
     g = get_current_dir_name();
     CHECK_STR(g, cwd);
     free(g);
+
+    /* Entered through a symbolic link: PWD's name survives. */
+    char dir[] = "/tmp/cwdnameXXXXXX", link[64];
+    CHECK(mkdtemp(dir) != NULL);
+    snprintf(link, sizeof link, "%s.link", dir);
+    CHECK_INT(symlink(dir, link), 0);
+    CHECK_INT(chdir(link), 0);
+    setenv("PWD", link, 1);
+    g = get_current_dir_name();
+    CHECK_STR(g, link);
+    free(g);
+    CHECK_INT(chdir(cwd), 0);
+    unlink(link);
+    rmdir(dir);
     free(cwd);
     return check_done();
 }
