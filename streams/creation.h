@@ -1,6 +1,7 @@
 // Helpers shared by the stream openers.
 #pragma once
 
+#include "utilities/temp_name.h"
 #include "streams/file.h"
 
 namespace vela __attribute__((visibility("hidden"))) {
@@ -51,8 +52,5 @@ inline bool write_pending_through(File *f)
     f->wpos = f->wbase;
     return f->write(f, f->wbase, pending) == pending;
 }
-
-// Six characters of a temporary name, from 'A'-'P' and 'a'-'p'.
-void random_name(char *six);
 
 } // namespace vela

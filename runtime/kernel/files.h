@@ -60,6 +60,13 @@ inline long open_file(int dir, const char *path, int flags, unsigned mode)
     return fd;
 }
 
+// The kernel's stat64 record of a path (of the link itself when `follow`
+// is false): 0 or a negative error number.
+inline long stat_path(const char *path, KernelStat64 *st, bool follow = true)
+{
+    return sys(__NR_fstatat64, AT_FDCWD, path, st, follow ? 0 : AT_SYMLINK_NOFOLLOW);
+}
+
 // The raw result of asking whether fd is a terminal: 0 when it is (the
 // window-size query succeeds), else the negative error number.
 inline long terminal_probe(int fd)

@@ -38,6 +38,11 @@ timex64 tick              | offsetof(KernelTimex64, tick)          | offsetof(st
 timex64 shift             | offsetof(KernelTimex64, shift)         | offsetof(struct __kernel_timex, shift)
 timex64 stabil            | offsetof(KernelTimex64, stabil)        | offsetof(struct __kernel_timex, stabil)
 timex64 tai               | offsetof(KernelTimex64, tai)           | offsetof(struct __kernel_timex, tai)
+socketcall socket         | kSysSocket                             | SYS_SOCKET
+socketcall bind           | kSysBind                               | SYS_BIND
+socketcall connect        | kSysConnect                            | SYS_CONNECT
+socketcall sendto         | kSysSendto                             | SYS_SENDTO
+socketcall recvfrom       | kSysRecvfrom                           | SYS_RECVFROM
 '
 field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f); print $f "," }'; }
 
@@ -45,6 +50,7 @@ field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f)
     echo '#include "runtime/kernel/files.h"'
     echo '#include "runtime/kernel/futex.h"'
     echo '#include "runtime/kernel/signal.h"'
+    echo '#include "runtime/kernel/socket.h"'
     echo '#include "runtime/kernel/time.h"'
     echo 'using namespace vela;'
     echo 'extern "C" const long long facts[] = {'
@@ -59,6 +65,7 @@ field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f)
     echo '#include <asm/signal.h>'
     echo '#include <asm-generic/siginfo.h>'
     echo '#include <linux/timex.h>'
+    echo '#include <linux/net.h>'
     echo 'const long long facts[] = {'
     field 3
     echo '};'

@@ -1,7 +1,8 @@
-// The random part of temporary names: six characters from the clock and
+// The random part of temporary names, shared by the mkstemp family and the
+// streams' tmpnam, tempnam and tmpfile: six characters from the clock and
 // the thread id.  Each character takes five bits of the mix: the low four
 // pick 'A'..'P', the fifth moves it to lower case ('a' - 'A' = 32 = 16 * 2).
-#include "streams/creation.h"
+#include "utilities/temp_name.h"
 #include "threading/descriptor.h"
 #include "timekeeping/clock.h"
 
