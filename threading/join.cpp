@@ -70,11 +70,8 @@ VELA_EXPORT int pthread_detach(pthread_t t)
     // A thread that has already begun to exit can no longer free itself:
     // join it, with cancellation off, since detach is no cancellation point.
     if (a_cas(&th->detach_state, kJoinable, kDetached) != kJoinable) {
-        Thread *me = self();
-        uint8_t cancel = me->cancel_disable;
-        me->cancel_disable = kCancelDisabled;
+        CancelOff no_cancel;
         join_thread(th, nullptr, CLOCK_REALTIME, nullptr);
-        me->cancel_disable = cancel;
     }
     return 0;
 }

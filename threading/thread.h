@@ -104,6 +104,20 @@ template <class Op> int with_live_tid(Thread *t, const KernelSigset &blocked, in
     return r;
 }
 
+// Disables cancellation for a scope (library calls that are no
+// cancellation points but use ones inside).
+class CancelOff {
+public:
+    CancelOff() : td_(self()), old_(td_->cancel_disable) { td_->cancel_disable = kCancelDisabled; }
+    ~CancelOff() { td_->cancel_disable = old_; }
+    CancelOff(const CancelOff &) = delete;
+    CancelOff &operator=(const CancelOff &) = delete;
+
+private:
+    Thread *td_;
+    uint8_t old_;
+};
+
 // Sends sig to thread t: 0 or a positive error number.  An exited thread
 // takes any signal number below 65 without effect.
 int signal_thread(Thread *t, int sig);
