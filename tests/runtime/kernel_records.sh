@@ -27,6 +27,9 @@ sizeof sigset             | sizeof(KernelSigset)                   | sizeof(sigs
 sizeof time64             | sizeof(KernelTime64)                   | sizeof(struct __kernel_timespec)
 time64 nsec               | offsetof(KernelTime64, nsec)           | offsetof(struct __kernel_timespec, tv_nsec)
 sizeof time32             | sizeof(KernelTime32)                   | sizeof(struct __kernel_old_timespec)
+sizeof itimerval32        | sizeof(KernelItimer32)                 | sizeof(struct itimerval)
+itimerval32 value         | offsetof(KernelItimer32, value_sec)    | offsetof(struct itimerval, it_value)
+saved program counter     | kSavedPc                               | PT_NIP
 '
 field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f); print $f "," }'; }
 
@@ -46,6 +49,8 @@ field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f)
     echo '#include <linux/time_types.h>'
     echo '#include <asm/stat.h>'
     echo '#include <asm/signal.h>'
+    echo '#include <asm/ptrace.h>'
+    echo '#include <linux/time.h>'
     echo 'const long long facts[] = {'
     field 3
     echo '};'
