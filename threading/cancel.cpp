@@ -20,7 +20,8 @@ long __vela_cancel() __attribute__((visibility("hidden")));
 namespace vela {
 namespace {
 
-volatile int handler_installed;
+volatile int handler_installed, install_lock;
+
 
 void on_cancel_signal(int, siginfo_t *, void *uc)
 {
@@ -46,6 +47,18 @@ void on_cancel_signal(int, siginfo_t *, void *uc)
     sys(__NR_tkill, td->tid, kSigCancel);
 }
 
+// Once per process, and before any signal 33 is sent: a second thread
+// that cancelled while the first was still installing would otherwise
+// send it to a target with the default action, which ends the process.
+void install_cancel_handler()
+{
+    LockGuard g(&install_lock);
+    if (!handler_installed) {
+        install_library_handler(kSigCancel, on_cancel_signal, SA_RESTART | SA_ONSTACK);
+        a_store(&handler_installed, 1);
+    }
+}
+
 void act_if_pending(Thread *td)
 {
     if (td->cancel_requested && td->cancel_disable == kCancelEnabled)
@@ -59,8 +72,8 @@ using namespace vela;
 
 VELA_EXPORT int pthread_cancel(pthread_t t)
 {
-    if (!handler_installed && !a_swap(&handler_installed, 1))
-        install_library_handler(kSigCancel, on_cancel_signal, SA_RESTART | SA_ONSTACK);
+    if (!handler_installed)
+        install_cancel_handler();
     Thread *target = thread_of(t);
     a_store(&target->cancel_requested, 1);
     Thread *me = self();
