@@ -22,7 +22,6 @@ namespace {
 
 volatile int handler_installed, install_lock;
 
-
 void on_cancel_signal(int, siginfo_t *, void *uc)
 {
     Thread *td = self();
