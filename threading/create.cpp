@@ -24,10 +24,6 @@ size_t stack_size_default()
     return asked > default_stack_size ? asked : default_stack_size;
 }
 
-// A weak reference: a static program that never names a stream has none
-// to switch to locking.
-void stdio_enable_locking() __attribute__((weak));
-
 namespace {
 
 // Built at the top of the new thread's stack; the thread reads it before
@@ -87,10 +83,12 @@ int start_c11(void *p)
 
 // The process's first thread: streams get real locks, the library signals
 // are unblocked, and the initial thread gets its thread-specific table.
+// The stream switch is a strong reference on purpose: a weak one would
+// not link it into a static program that writes to stdout but never calls
+// flockfile, and its streams would stay unlocked.
 void become_multi_threaded(Thread *me)
 {
-    if (stdio_enable_locking)
-        stdio_enable_locking();
+    stdio_enable_locking();
     set_signal_mask(SIG_UNBLOCK, &kLibrarySignals, nullptr);
     if (!me->tsd)
         me->tsd = main_tsd;
