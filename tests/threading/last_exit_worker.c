@@ -1,9 +1,8 @@
-/* main calls pthread_exit while a worker still runs; when the worker, the
- * last thread, ends, the process exits with status 0 and the atexit
- * handlers run in it. */
+/* main calls pthread_exit while a worker still runs; the worker joins
+ * main and gets its value; when the worker, the last thread, ends, the
+ * process exits with status 0 and the atexit handlers run in it. */
 // vela-test: diff
 // vela-test: expect-status=0
-#include "thread_test.h"
 #include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -17,8 +16,10 @@ static void at_exit(void)
 
 static void *worker(void *arg)
 {
+    void *r;
     (void)arg;
-    sleep_ms(100);
+    printf("join main: %d", pthread_join(main_thread, &r));
+    printf(", value %ld\n", (long)r);
     printf("worker ends\n");
     pthread_exit((void *)5);
 }
@@ -29,5 +30,5 @@ int main(void)
     main_thread = pthread_self();
     atexit(at_exit);
     pthread_create(&t, 0, worker, 0);
-    pthread_exit(0);
+    pthread_exit((void *)7);
 }
