@@ -4,6 +4,7 @@
 // memory itself when it ends.
 
 #include "threading/thread.h"
+#include "runtime/kernel/auxv.h"
 #include "runtime/kernel/memory.h"
 #include "streams/file.h"
 #include <errno.h>
@@ -14,19 +15,37 @@ size_t default_stack_size = kDefaultStackSize, default_guard_size = kDefaultGuar
 RwLock thread_creation_lock;
 void *main_tsd[kKeys];
 
-// The program's PT_GNU_STACK size as the loader recorded it (loader/dso.h);
-// a static program has no loader, and then no request.
+// The program's PT_GNU_STACK size as the loader recorded it (loader/dso.h).
 extern size_t program_stack_request __attribute__((weak));
+
+namespace {
+
+// A static program has no loader: its request is read from its program
+// headers, once (every reader finds the same value, so a race to store it
+// is harmless).
+size_t static_stack_request()
+{
+    static size_t cached = (size_t)-1;
+    size_t r = __atomic_load_n(&cached, __ATOMIC_RELAXED);
+    if (r != (size_t)-1)
+        return r;
+    r = 0;
+    auto *ph = (const ProgramHeader *)aux_lookup(libc.auxv, kAtPhdr);
+    size_t n = ph ? aux_lookup(libc.auxv, kAtPhnum) : 0;
+    for (size_t i = 0; i < n; i++)
+        if (ph[i].type == kPtGnuStack && ph[i].memsz > r)
+            r = ph[i].memsz < kMaxDefaultStack ? ph[i].memsz : kMaxDefaultStack;
+    __atomic_store_n(&cached, r, __ATOMIC_RELAXED);
+    return r;
+}
+
+} // namespace
 
 size_t stack_size_default()
 {
-    size_t asked = &program_stack_request ? program_stack_request : 0;
+    size_t asked = &program_stack_request ? program_stack_request : static_stack_request();
     return asked > default_stack_size ? asked : default_stack_size;
 }
-
-// A weak reference: a static program that never names a stream has none
-// to switch to locking.
-void stdio_enable_locking() __attribute__((weak));
 
 namespace {
 
@@ -87,10 +106,12 @@ int start_c11(void *p)
 
 // The process's first thread: streams get real locks, the library signals
 // are unblocked, and the initial thread gets its thread-specific table.
+// The stream switch is a strong reference on purpose: a weak one would
+// not link it into a static program that writes to stdout but never calls
+// flockfile, and its streams would stay unlocked.
 void become_multi_threaded(Thread *me)
 {
-    if (stdio_enable_locking)
-        stdio_enable_locking();
+    stdio_enable_locking();
     set_signal_mask(SIG_UNBLOCK, &kLibrarySignals, nullptr);
     if (!me->tsd)
         me->tsd = main_tsd;

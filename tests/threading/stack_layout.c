@@ -155,6 +155,19 @@ int main(void)
     CHECK_INT(l.guard, 0);
     finish(t, &l);
 
+    /* The initial thread: its stack found where the process began, holding
+     * main's locals, with no guard of the library's. */
+    void *low;
+    size_t size, guard = 1;
+    char here;
+    CHECK_INT(pthread_getattr_np(pthread_self(), &a), 0);
+    CHECK_INT(pthread_attr_getstack(&a, &low, &size), 0);
+    pthread_attr_getguardsize(&a, &guard);
+    CHECK(&here > (char *)low && &here < (char *)low + size);
+    CHECK_INT(guard, 0);
+    CHECK_INT(readable(low), 1);
+    CHECK_INT(((uintptr_t)low + size) % page, 0);
+
     if (!have_maps)
         SKIP("no /proc/self/maps to show the mappings (the probes ran)");
     return check_done();
