@@ -60,11 +60,13 @@ VELA_EXPORT int sigwaitinfo(const sigset_t *set, siginfo_t *info)
     return (int)finish_syscall(wait_signal(set, info, nullptr));
 }
 
+// Unlike the other waits, sigwait reports a failure by its error number,
+// as POSIX has it, and leaves errno alone.
 VELA_EXPORT int sigwait(const sigset_t *set, int *sig)
 {
-    long r = finish_syscall(wait_signal(set, nullptr, nullptr));
-    if (r < 0)
-        return -1;
+    long r = wait_signal(set, nullptr, nullptr);
+    if (is_error(r))
+        return (int)-r;
     *sig = (int)r;
     return 0;
 }

@@ -112,6 +112,9 @@ int main(void)
     int sig = 0;
     r = sigwait(&want, &sig);
     printf("sigwait: %d sig=%s\n", r, sig == SIGUSR1 ? "SIGUSR1" : "?");
+    /* A failure comes back as the error number, not as -1. */
+    r = sigwait((const sigset_t *)8, &sig);
+    printf("sigwait(bad set): %s\n", r == EFAULT ? "EFAULT" : r == -1 ? "-1" : "?");
 
     struct timespec zero = {0, 0}, short_wait = {0, 20000000};
     errno = 0;
