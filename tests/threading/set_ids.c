@@ -40,12 +40,54 @@ static void *worker(void *arg)
     return NULL;
 }
 
+/* Threads that keep creating and joining short-lived threads while ids
+ * change: creation and exit wait for the broadcast (it holds the thread
+ * list), and no thread is left behind with old ids. */
+static volatile int churn_stop, churn_count;
+static long churn_egid[WORKERS];
+
+static void *short_lived(void *arg) { return arg; }
+
+static void *churner(void *arg)
+{
+    int i = (int)(long)arg;
+    while (!atomic_get(&churn_stop)) {
+        pthread_t t;
+        if (pthread_create(&t, NULL, short_lived, NULL) == 0) {
+            pthread_join(t, NULL);
+            atomic_add(&churn_count, 1);
+        }
+    }
+    unsigned r, e, s;
+    syscall(SYS_getresgid, &r, &e, &s);
+    churn_egid[i] = e;
+    return NULL;
+}
+
+static void churn_while_changing(void)
+{
+    pthread_t t[WORKERS];
+    for (long i = 0; i < WORKERS; i++)
+        CHECK_INT(pthread_create(&t[i], NULL, churner, (void *)i), 0);
+    for (int g = 5000; g < 5040; g++)
+        CHECK_INT(setegid(g), 0);
+    atomic_set(&churn_stop, 1);
+    for (int i = 0; i < WORKERS; i++) {
+        CASE_AT(i);
+        CHECK_INT(pthread_join(t[i], NULL), 0);
+        CHECK_INT(churn_egid[i], 5039);
+    }
+    CASE_AT(-1);
+    CHECK(churn_count > 0);
+}
+
 int main(void)
 {
     if (geteuid() != 0)
         SKIP("changing ids needs root");
     if (pipe(fds))
         return 1;
+    churn_while_changing();
     pthread_t t[WORKERS];
     for (long i = 0; i < WORKERS; i++)
         CHECK_INT(pthread_create(&t[i], NULL, worker, (void *)i), 0);
