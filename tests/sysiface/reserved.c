@@ -14,6 +14,19 @@ static void on_usr1(int sig) { (void)sig; }
 int main(void)
 {
     sigset_t s;
+
+    /* A process started with 33 and 34 blocked gets them unblocked at its
+     * first handler, so that cancellation and the all-threads call can
+     * reach it (SIG_IGN does not count). */
+    unsigned long start_mask[2] = {0, 3}, now_mask[2];
+    CHECK_INT(syscall(SYS_rt_sigprocmask, SIG_BLOCK, start_mask, NULL, 8), 0);
+    signal(SIGUSR2, SIG_IGN);
+    CHECK_INT(syscall(SYS_rt_sigprocmask, SIG_BLOCK, NULL, now_mask, 8), 0);
+    CHECK_UINT(now_mask[1] & 3, 3);
+    signal(SIGUSR2, on_usr1);
+    CHECK_INT(syscall(SYS_rt_sigprocmask, SIG_BLOCK, NULL, now_mask, 8), 0);
+    CHECK_UINT(now_mask[1] & 3, 0);
+    signal(SIGUSR2, SIG_DFL);
     CHECK_INT(SIGRTMIN, 35);
     CHECK_INT(SIGRTMAX, 64);
 
