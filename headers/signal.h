@@ -285,6 +285,7 @@ int sigisemptyset(const sigset_t *);
 int sigorset(sigset_t *, const sigset_t *, const sigset_t *);
 int sigandset(sigset_t *, const sigset_t *, const sigset_t *);
 int pthread_sigqueue(pthread_t, int, const union sigval);
+int tgkill(pid_t, pid_t, int);
 void (*__sysv_signal(int, void (*)(int)))(int);
 #endif
 

@@ -3,17 +3,35 @@
 #include "runtime/syscall.h"
 #include "threading/descriptor.h"
 #include <errno.h>
+#include <pthread.h>
 
 extern "C" long __vela_syscall_cp_asm(volatile int *, long, long, long, long, long, long, long)
     __attribute__((visibility("hidden")));
 
-// What a cancellation point does once a cancellation is pending.  In
-// masked mode the call fails with ECANCELED and cancellation becomes
-// disabled, so the caller can clean up; in enabled mode the thread exits as
-// cancelled once thread exit exists to act on it.
+namespace vela {
+// Thread exit (threading/exit.cpp).  Weak: only pthread_cancel sets a
+// request, and it brings thread exit in with it.
+[[noreturn]] void thread_exit(void *result) __attribute__((weak));
+} // namespace vela
+
+// The cancellation action, run once a cancellation point finds a request
+// pending: with cancellation enabled, or asynchronous, the thread exits as
+// cancelled.  In masked mode (a condition wait, which must re-take its
+// mutex before it leaves) the call fails with ECANCELED instead and
+// cancellation becomes disabled, so that the caller's clean-up runs no
+// cancellation point that would act again.
+//
+// It is also where the cancellation handler sends a thread that it finds
+// blocked in (or about to enter) the entry sequence: the thread resumes at
+// __vela_cp_cancel with the sequence's return address still in the link
+// register, so the value returned here goes to cancellable_syscall's
+// caller as the call's result.
 extern "C" __attribute__((visibility("hidden"))) long __vela_cancel()
 {
-    vela::self()->cancel_disable = vela::kCancelDisabled;
+    vela::Thread *td = vela::self();
+    if ((td->cancel_disable == vela::kCancelEnabled || td->cancel_async) && vela::thread_exit)
+        vela::thread_exit(PTHREAD_CANCELED);
+    td->cancel_disable = vela::kCancelDisabled;
     return -ECANCELED;
 }
 

@@ -1,6 +1,7 @@
-// The library's own signal operations, beneath raise, abort and (later)
-// sigaction and the cancellation handler: one place for what they share.
-// The records and constants are the kernel layer's (runtime/kernel/signal.h).
+// The library's own signal operations, beneath raise, abort, sigaction and
+// the cancellation and all-threads handlers: one place for what they
+// share.  The records and constants are the kernel layer's
+// (runtime/kernel/signal.h).
 #pragma once
 
 #include "runtime/kernel/signal.h"
@@ -11,5 +12,20 @@ namespace vela __attribute__((visibility("hidden"))) {
 // around the tkill, so that no handler runs in between and changes which
 // thread the signal is meant for.  0 or a negative error number.
 long raise_signal(int sig);
+
+// sigaction for any signal number, the reserved ones included (the
+// cancellation and all-threads calls, timers and posix_spawn's child use
+// it directly).  Installs the restorer, records handlers in handler_set,
+// and sets the EINTR-reporting flag for a handler without SA_RESTART.
+// 0 or a negative error number.
+long install_action(int sig, const struct sigaction *act, struct sigaction *old);
+
+// Installs `handler` for a signal the library keeps for itself: SA_SIGINFO
+// (and `flags`), every signal blocked while it runs.
+long install_library_handler(int sig, void (*handler)(int, siginfo_t *, void *), int flags);
+
+// Every signal that has ever been given a handler (not SIG_DFL or
+// SIG_IGN): bits are only added.  posix_spawn's child resets these.
+extern volatile unsigned long handler_set[2];
 
 } // namespace vela

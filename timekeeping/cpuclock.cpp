@@ -1,9 +1,7 @@
-// The CPU-time clocks of other processes and threads.
+// The CPU-time clocks of other processes (a thread's: threading/identity.cpp).
 #include "runtime/kernel/time.h"
 #include "runtime/syscall.h"
-#include "threading/descriptor.h"
 #include <errno.h>
-#include <pthread.h>
 
 namespace vela {
 
@@ -29,8 +27,3 @@ int probe(int id, clockid_t *clk)
 using namespace vela;
 
 VELA_EXPORT int clock_getcpuclockid(pid_t pid, clockid_t *clk) { return probe(cpu_clock_id(pid, false), clk); }
-
-VELA_EXPORT int pthread_getcpuclockid(pthread_t t, clockid_t *clk)
-{
-    return probe(cpu_clock_id(((Thread *)t)->tid, true), clk);
-}

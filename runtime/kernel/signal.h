@@ -7,6 +7,7 @@
 
 #include "runtime/syscall.h"
 #include <signal.h>
+#include <sys/ucontext.h>
 
 namespace vela __attribute__((visibility("hidden"))) {
 
@@ -52,6 +53,38 @@ constexpr KernelSigset kApplicationSignals = signal_set_without(
     signal_set_without(signal_set_without(kAllSignals, kSigTimer), kSigCancel), kSigSyncCall);
 static_assert(kApplicationSignals.word[0] == 0x7ffffffful &&
               kApplicationSignals.word[1] == 0xfffffffcul);
+
+// A signal number the kernel knows: 1..64.
+constexpr bool is_signal_number(int sig) { return (unsigned)(sig - 1) < (unsigned)(_NSIG - 1); }
+constexpr bool is_reserved_signal(int sig) { return sig >= kSigTimer && sig <= kSigSyncCall; }
+// A signal number a program may name: 1..64 without the reserved three.
+constexpr bool is_application_signal(int sig)
+{
+    return is_signal_number(sig) && !is_reserved_signal(sig);
+}
+
+constexpr unsigned long signal_bit(int sig) { return 1ul << ((sig - 1) % 32); }
+constexpr int signal_word(int sig) { return (sig - 1) / 32; }
+
+// The public sigset_t begins with the kernel's two words.
+static_assert(sizeof(sigset_t) >= sizeof(KernelSigset) && alignof(sigset_t) >= alignof(KernelSigset));
+inline const KernelSigset *kernel_set(const sigset_t *s) { return (const KernelSigset *)s; }
+inline KernelSigset *kernel_set(sigset_t *s) { return (KernelSigset *)s; }
+
+// The restorers the kernel returns through when a handler ends
+// (ppc32/restore.S): sigreturn for plain handlers, rt_sigreturn for
+// SA_SIGINFO ones, whose frame carries the siginfo and ucontext.
+extern "C" void __vela_restore();
+extern "C" void __vela_restore_rt();
+
+// A handler's third argument is the kernel's ucontext; uc_regs points at
+// the saved registers in pt_regs order, where the program counter is
+// word 32 (the kernel's PT_NIP).
+constexpr int kSavedPc = 32;
+inline unsigned long &saved_pc(void *ucontext)
+{
+    return ((ucontext_t *)ucontext)->uc_mcontext.uc_regs->gregs[kSavedPc];
+}
 
 inline long set_signal_mask(int how, const KernelSigset *set, KernelSigset *old)
 {

@@ -43,6 +43,9 @@ socketcall bind           | kSysBind                               | SYS_BIND
 socketcall connect        | kSysConnect                            | SYS_CONNECT
 socketcall sendto         | kSysSendto                             | SYS_SENDTO
 socketcall recvfrom       | kSysRecvfrom                           | SYS_RECVFROM
+sizeof itimerval32        | sizeof(KernelItimerval32)              | sizeof(struct itimerval)
+itimerval32 value         | offsetof(KernelItimerval32, value)     | offsetof(struct itimerval, it_value)
+saved program counter     | kSavedPc                               | PT_NIP
 '
 field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f); print $f "," }'; }
 
@@ -66,6 +69,8 @@ field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f)
     echo '#include <asm-generic/siginfo.h>'
     echo '#include <linux/timex.h>'
     echo '#include <linux/net.h>'
+    echo '#include <asm/ptrace.h>'
+    echo '#include <linux/time.h>'
     echo 'const long long facts[] = {'
     field 3
     echo '};'
