@@ -122,6 +122,64 @@ inline size_t page_round(size_t n) { return (n + libc.page_size - 1) & -libc.pag
 
 } // namespace
 
+namespace {
+
+// A new thread's memory: [mem_top - need, mem_top) holds its TLS area and
+// thread-specific table, its stack grows down from `top` to `stack_low`,
+// and `map` (if not null) is the mapping to free when it ends.
+struct ThreadMemory {
+    char *map;
+    size_t map_size;
+    size_t guard;
+    char *mem_top, *top, *stack_low;
+};
+
+// False when no memory could be mapped.
+bool obtain_memory(const ThreadAttr &a, size_t need, ThreadMemory &m)
+{
+    m = ThreadMemory{};
+    if (a.stack_top) {
+        // The caller's stack: small TLS needs are carved from its top.
+        m.top = (char *)(a.stack_top & -16);
+        m.stack_low = (char *)a.stack_top - a.stack_size;
+        if (need < kMinStack && need < a.stack_size / 8) {
+            m.mem_top = m.top;
+            m.top -= need;
+            __builtin_memset(m.top, 0, need);
+            return true;
+        }
+        m.map_size = page_round(need);
+        long r = map_anonymous(m.map_size, PROT_READ | PROT_WRITE);
+        if (is_error(r))
+            return false;
+        m.map = (char *)r;
+        m.mem_top = m.map + m.map_size;
+        return true;
+    }
+    m.guard = page_round(a.guard_size);
+    size_t size = page_round(a.stack_size + need);
+    m.map_size = m.guard + size;
+    if (size < need || m.map_size < m.guard)
+        return false;
+    long r = map_anonymous(m.map_size, m.guard ? PROT_NONE : PROT_READ | PROT_WRITE);
+    if (is_error(r))
+        return false;
+    m.map = (char *)r;
+    if (m.guard) {
+        long p = sys(__NR_mprotect, m.map + m.guard, size, PROT_READ | PROT_WRITE);
+        if (p && p != -ENOSYS) {
+            sys(__NR_munmap, m.map, m.map_size);
+            return false;
+        }
+    }
+    m.mem_top = m.map + m.map_size;
+    m.stack_low = m.map + m.guard;
+    m.top = m.mem_top - need;
+    return true;
+}
+
+} // namespace
+
 int create_thread(pthread_t *handle, const pthread_attr_t *attrp, void *routine, void *arg)
 {
     if (!libc.threads_possible)
@@ -140,112 +198,72 @@ int create_thread(pthread_t *handle, const pthread_attr_t *attrp, void *routine,
         a.guard_size = default_guard_size;
     }
     size_t need = libc.tls_area_size + kTsdSize;
-    char *map = nullptr, *mem_top, *top, *stack_low;
-    size_t map_size = 0, guard = 0;
-    if (a.stack_top) {
-        // The caller's stack: small TLS needs are carved from its top.
-        top = (char *)(a.stack_top & -16);
-        stack_low = (char *)a.stack_top - a.stack_size;
-        if (need < kMinStack && need < a.stack_size / 8) {
-            mem_top = top;
-            top -= need;
-            __builtin_memset(top, 0, need);
-        } else {
-            map_size = page_round(need);
-            long r = map_anonymous(map_size, PROT_READ | PROT_WRITE);
-            if (is_error(r))
-                goto no_memory;
-            map = (char *)r;
-            mem_top = map + map_size;
-        }
-    } else {
-        guard = page_round(a.guard_size);
-        size_t size = page_round(a.stack_size + need);
-        map_size = guard + size;
-        if (size < need || map_size < guard)
-            goto no_memory;
-        long r = map_anonymous(map_size, guard ? PROT_NONE : PROT_READ | PROT_WRITE);
-        if (is_error(r))
-            goto no_memory;
-        map = (char *)r;
-        if (guard) {
-            long p = sys(__NR_mprotect, map + guard, size, PROT_READ | PROT_WRITE);
-            if (p && p != -ENOSYS) {
-                sys(__NR_munmap, map, map_size);
-                goto no_memory;
-            }
-        }
-        mem_top = map + map_size;
-        stack_low = map + guard;
-        top = mem_top - need;
-    }
-
-    {
-        Thread *t = build_tls_area(mem_top - need);
-        t->self = t;
-        t->map_base = map;
-        t->map_size = map_size;
-        t->stack = top;
-        t->stack_size = top - stack_low;
-        t->guard_size = guard;
-        t->tsd = (void **)(mem_top - kTsdSize);
-        t->locale = &libc.global_locale;
-        t->detach_state = a.detached ? kDetached : kJoinable;
-        t->robust_head = &t->robust_head;
-        t->sysinfo = me->sysinfo;
-        t->canary = me->canary;
-        t->reserved = me->reserved;
-
-        StartRecord *rec = (StartRecord *)(((uintptr_t)top & -4) - sizeof(StartRecord));
-        rec->routine = routine;
-        rec->arg = arg;
-        rec->handshake = a.explicit_sched ? kSchedPending : kSchedNone;
-
-        KernelSigset old;
-        block_signals(kApplicationSignals, &old);
-        rec->mask = signal_set_without(old, kSigCancel);
-        // Stored before the thread can run, so that it may read its own
-        // handle from where the caller asked for it.
-        *handle = (pthread_t)t;
-
-        thread_list_lock();
-        if (libc.threads_minus_1++ == 0)
-            libc.need_locks = 1;
-        long tid = __vela_clone(c11 ? start_c11 : start_posix, rec, kThreadCloneFlags, rec, &t->tid,
-                                (char *)t + kDescriptorSize + kTpBias, &thread_list_lock_word);
-        int err = tid < 0 ? EAGAIN : 0;
-        if (!err && a.explicit_sched) {
-            struct sched_param param = {a.priority};
-            long r = sys(__NR_sched_setscheduler, tid, a.policy, &param);
-            if (a_swap(&rec->handshake, r ? kSchedFailed : kSchedNone) == kSchedWaiting)
-                futex_wake(&rec->handshake, 1, true);
-            if (r) {
-                err = (int)-r;
-                // The kernel clears the word (a shared wake) once the
-                // thread has gone.
-                while (rec->handshake == kSchedFailed)
-                    futex_wait(&rec->handshake, kSchedFailed, false);
-            }
-        }
-        if (!err) {
-            t->next = me->next;
-            t->prev = me;
-            me->next->prev = t;
-            me->next = t;
-        } else if (--libc.threads_minus_1 == 0) {
-            libc.need_locks = 0;
-        }
-        thread_list_unlock();
-        restore_signals(&old);
+    ThreadMemory m;
+    if (!obtain_memory(a, need, m)) {
         rw_read_unlock(&thread_creation_lock);
-        if (err && map)
-            sys(__NR_munmap, map, map_size);
-        return err;
+        return EAGAIN;
     }
 
-no_memory:
+    Thread *t = build_tls_area(m.mem_top - need);
+    t->self = t;
+    t->map_base = m.map;
+    t->map_size = m.map_size;
+    t->stack = m.top;
+    t->stack_size = m.top - m.stack_low;
+    t->guard_size = m.guard;
+    t->tsd = (void **)(m.mem_top - kTsdSize);
+    t->locale = &libc.global_locale;
+    t->detach_state = a.detached ? kDetached : kJoinable;
+    t->robust_head = &t->robust_head;
+    t->sysinfo = me->sysinfo;
+    t->canary = me->canary;
+    t->reserved = me->reserved;
+
+    StartRecord *rec = (StartRecord *)(((uintptr_t)m.top & -4) - sizeof(StartRecord));
+    rec->routine = routine;
+    rec->arg = arg;
+    rec->handshake = a.explicit_sched ? kSchedPending : kSchedNone;
+
+    KernelSigset old;
+    block_signals(kApplicationSignals, &old);
+    rec->mask = signal_set_without(old, kSigCancel);
+    // Stored before the thread can run, so that it may read its own
+    // handle from where the caller asked for it.
+    *handle = (pthread_t)t;
+
+    thread_list_lock();
+    if (libc.threads_minus_1++ == 0)
+        libc.need_locks = 1;
+    long tid = __vela_clone(c11 ? start_c11 : start_posix, rec, kThreadCloneFlags, rec, &t->tid,
+                            (char *)t + kDescriptorSize + kTpBias, &thread_list_lock_word);
+    int err = tid < 0 ? EAGAIN : 0;
+    if (!err && a.explicit_sched) {
+        struct sched_param param = {a.priority};
+        long r = sys(__NR_sched_setscheduler, tid, a.policy, &param);
+        if (a_swap(&rec->handshake, r ? kSchedFailed : kSchedNone) == kSchedWaiting)
+            futex_wake(&rec->handshake, 1, true);
+        if (r) {
+            err = (int)-r;
+            // The kernel clears the word (a shared wake) once the
+            // thread has gone.
+            while (rec->handshake == kSchedFailed)
+                futex_wait(&rec->handshake, kSchedFailed, false);
+        }
+    }
+    if (!err) {
+        t->next = me->next;
+        t->prev = me;
+        me->next->prev = t;
+        me->next = t;
+    } else if (--libc.threads_minus_1 == 0) {
+        libc.need_locks = 0;
+    }
+    thread_list_unlock();
+    restore_signals(&old);
     rw_read_unlock(&thread_creation_lock);
-    return EAGAIN;
+    if (err && m.map)
+        sys(__NR_munmap, m.map, m.map_size);
+    return err;
 }
 
 } // namespace vela

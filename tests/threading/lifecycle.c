@@ -64,6 +64,18 @@ int main(void)
     struct sched_param sp;
     CHECK_INT(pthread_getschedparam(t, &policy, &sp), 0);
     CHECK_INT(policy, SCHED_OTHER);
+    /* Affinity: the running thread may run somewhere, and keeps that. */
+    cpu_set_t cpus;
+    memset(&cpus, 0xff, sizeof cpus);
+    CHECK_INT(pthread_getaffinity_np(t, sizeof cpus, &cpus), 0);
+    int any = 0;
+    for (int c = 0; c < 64; c++)
+        any |= CPU_ISSET(c, &cpus) != 0;
+    CHECK(any);
+    /* Past the kernel's own mask (far smaller than 1024 CPUs) it is clear. */
+    CHECK_INT(((unsigned char *)&cpus)[sizeof cpus - 1], 0);
+    CHECK_INT(pthread_setaffinity_np(t, sizeof cpus, &cpus), 0);
+    CHECK_INT(pthread_yield(), 0);
     atomic_set(&go, 1);
     CHECK_INT(pthread_join(t, &r), 0);
     CHECK_PTR(r, (void *)11);
@@ -77,6 +89,7 @@ int main(void)
     CHECK_INT(pthread_kill(t, -1), EINVAL);
     CHECK_INT(pthread_getschedparam(t, &policy, &sp), ESRCH);
     CHECK_INT(pthread_setschedprio(t, 0), ESRCH);
+    CHECK_INT(pthread_getaffinity_np(t, sizeof cpus, &cpus), ESRCH);
     CHECK_INT(pthread_tryjoin_np(t, &r), 0);
     CHECK_PTR(r, (void *)22);
 

@@ -155,6 +155,17 @@ int main(void)
     CHECK_INT(l.guard, 0);
     finish(t, &l);
 
+    /* A caller's stack too small to give up room for the TLS area: that
+     * gets a mapping of its own, freed by the join. */
+    static char small[4096] __attribute__((aligned(16)));
+    pthread_attr_setstack(&a, small, sizeof small);
+    t = start(&a, &l, 0);
+    CHECK(l.local > small && l.local < small + sizeof small);
+    CHECK(!((char *)l.self > small && (char *)l.self < small + sizeof small));
+    descriptor = l.self;
+    finish(t, &l);
+    CHECK_INT(readable(descriptor), 0);
+
     /* The initial thread: its stack found where the process began, holding
      * main's locals, with no guard of the library's. */
     void *low;
