@@ -1,4 +1,5 @@
 // Comparing threads and the calls that report a constant.
+#include "runtime/kernel/time.h"
 #include "threading/thread.h"
 #include <errno.h>
 
@@ -13,7 +14,7 @@ VELA_EXPORT int pthread_equal(pthread_t a, pthread_t b)
 
 VELA_EXPORT int pthread_getcpuclockid(pthread_t t, clockid_t *clock)
 {
-    *clock = (-thread_of(t)->tid - 1) * (1 << kCpuClockShift) + kThreadCpuClockBits;
+    *clock = cpu_clock_id(thread_of(t)->tid, true);
     return 0;
 }
 

@@ -28,9 +28,4 @@ constexpr size_t kTaskNameSize = 16;
 // The kernel's robust-list head is three words (list, offset, pending).
 constexpr size_t kRobustListHeadSize = 12;
 
-// A thread's CPU-time clock: the id is (-tid - 1) * 8 plus the kernel's
-// "per thread, scheduler clock" bits.
-constexpr int kCpuClockShift = 3;
-constexpr int kThreadCpuClockBits = 6;
-
 } // namespace vela
