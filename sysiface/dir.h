@@ -24,6 +24,7 @@ struct DirStream {
     volatile int lock;      // readdir_r, rewinddir, seekdir, telldir
     long long *far_pos;     // positions telldir could not return as they are
     unsigned far_count, far_cap;
+    unsigned far_last;      // the slot telldir or seekdir used last
     alignas(8) unsigned char buf[kDirBufferSize];
 };
 

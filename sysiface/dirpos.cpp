@@ -37,17 +37,18 @@ VELA_EXPORT void rewinddir(DIR *d)
 }
 
 // A position that fits a non-negative long is returned as it is.  Another
-// one takes a slot in the stream's table, reusing the last slot when it
-// holds the same position (a caller asking twice in a row); when the table
-// cannot grow, -1.
+// one takes a slot in the stream's table, reusing the slot last given out
+// or sought to when it holds the same position (a caller asking twice, or
+// right after seekdir, gets the same value); when the table cannot grow,
+// -1.
 VELA_EXPORT long telldir(DIR *d)
 {
     LockGuard guard(&d->lock);
     long long pos = d->pos;
     if (pos >= 0 && pos <= LONG_MAX)
         return (long)pos;
-    if (d->far_count && d->far_pos[d->far_count - 1] == pos)
-        return far_cookie(d->far_count - 1);
+    if (d->far_last < d->far_count && d->far_pos[d->far_last] == pos)
+        return far_cookie(d->far_last);
     if (d->far_count == d->far_cap) {
         unsigned cap = d->far_cap ? 2 * d->far_cap : 16;
         if (cap > kMaxFarSlots)
@@ -59,6 +60,7 @@ VELA_EXPORT long telldir(DIR *d)
         d->far_cap = cap;
     }
     d->far_pos[d->far_count] = pos;
+    d->far_last = d->far_count;
     return far_cookie(d->far_count++);
 }
 
@@ -70,7 +72,9 @@ VELA_EXPORT void seekdir(DIR *d, long where)
         reposition(d, where);
     } else if (where <= kFirstFarCookie) {
         unsigned i = far_index(where);
-        if (i < d->far_count)
+        if (i < d->far_count) {
             reposition(d, d->far_pos[i]);
+            d->far_last = i;
+        }
     }
 }
