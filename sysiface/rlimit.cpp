@@ -3,6 +3,7 @@
 // ~0 means unlimited.
 #include "sysiface/config.h"
 #include <errno.h>
+#include <limits.h>
 #include <sys/resource.h>
 
 namespace vela {
@@ -67,4 +68,13 @@ VELA_EXPORT int setrlimit(int resource, const struct rlimit *rl)
 VELA_EXPORT int prlimit(pid_t pid, int resource, const struct rlimit *rl, struct rlimit *old)
 {
     return (int)finish_syscall(sys(__NR_prlimit64, pid, resource, rl, old));
+}
+
+// The descriptor limit, as the old BSD call reports it.
+VELA_EXPORT int getdtablesize()
+{
+    struct rlimit rl;
+    if (get_limit(RLIMIT_NOFILE, &rl))
+        return INT_MAX;
+    return rl.rlim_cur > INT_MAX ? INT_MAX : (int)rl.rlim_cur;
 }
