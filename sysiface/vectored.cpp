@@ -18,14 +18,27 @@ VELA_EXPORT ssize_t pwritev(int fd, const struct iovec *iov, int cnt, off_t off)
     }));
 }
 
+// A kernel without the 2 forms still does what they do without flags;
+// flags it cannot honour are refused as unsupported.  An offset of -1
+// (the current position) has no older form but read and write.
 VELA_EXPORT ssize_t preadv2(int fd, const struct iovec *iov, int cnt, off_t off, int flags)
 {
-    return finish_syscall(sys_cp(__NR_preadv2, fd, iov, cnt, lo_word(off), hi_word(off), flags));
+    long r = sys_cp(__NR_preadv2, fd, iov, cnt, lo_word(off), hi_word(off), flags);
+    if (r == -ENOSYS)
+        r = flags ? -EOPNOTSUPP
+            : off == -1 ? sys_cp(__NR_readv, fd, iov, cnt)
+                        : sys_cp(__NR_preadv, fd, iov, cnt, lo_word(off), hi_word(off));
+    return finish_syscall(r);
 }
 
 VELA_EXPORT ssize_t pwritev2(int fd, const struct iovec *iov, int cnt, off_t off, int flags)
 {
-    return finish_syscall(sys_cp(__NR_pwritev2, fd, iov, cnt, lo_word(off), hi_word(off), flags));
+    long r = sys_cp(__NR_pwritev2, fd, iov, cnt, lo_word(off), hi_word(off), flags);
+    if (r == -ENOSYS)
+        r = flags ? -EOPNOTSUPP
+            : off == -1 ? sys_cp(__NR_writev, fd, iov, cnt)
+                        : sys_cp(__NR_pwritev, fd, iov, cnt, lo_word(off), hi_word(off));
+    return finish_syscall(r);
 }
 
 VELA_EXPORT ssize_t process_vm_readv(pid_t pid, const struct iovec *local, unsigned long nl,
