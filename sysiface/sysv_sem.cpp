@@ -23,20 +23,26 @@ VELA_EXPORT int semop(int id, struct sembuf *ops, size_t n)
     return (int)finish_syscall(ipc_call_cp(kIpcSemop, id, n, 0, ops));
 }
 
+namespace {
+// The caller's union semun.  It must be read from the argument list as a
+// union: this processor's calling convention passes unions by reference.
+union SemArg {
+    int val;
+    void *ptr;
+};
+} // namespace
+
 // The fourth argument, a union semun passed by value, exists only for
 // the commands that use it; the kernel takes a pointer to it.
 VELA_EXPORT int semctl(int id, int num, int cmd, ...)
 {
-    union {
-        int val;
-        void *ptr;
-    } arg = {0};
+    SemArg arg = {0};
     switch (cmd & ~kIpc64) {
     case IPC_SET: case IPC_STAT: case IPC_INFO: case GETALL: case SETVAL: case SETALL:
     case SEM_STAT: case SEM_INFO: case SEM_STAT_ANY: {
         va_list ap;
         va_start(ap, cmd);
-        arg.ptr = va_arg(ap, void *);
+        arg = va_arg(ap, SemArg);
         va_end(ap);
         break;
     }

@@ -5,7 +5,6 @@
  * as each library hands it on.
  * vela-test: diff
  */
-#define _GNU_SOURCE
 #define _FILE_OFFSET_BITS 64
 #define _TIME_BITS 64
 #include <errno.h>

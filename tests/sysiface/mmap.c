@@ -2,7 +2,6 @@
  * cannot express, lengths past the address space), page widening in
  * mprotect, file mappings with msync, locking and residency, and POSIX
  * shared memory names. */
-#define _GNU_SOURCE
 #include "check.h"
 #include <errno.h>
 #include <fcntl.h>

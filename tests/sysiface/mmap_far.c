@@ -1,7 +1,6 @@
 /* A file mapping at an offset past 4 GiB: mmap passes it to mmap2 in
  * 4096-byte units, so the page written through the mapping is the one
  * pread finds at that offset. */
-#define _GNU_SOURCE
 #include "check.h"
 #include <fcntl.h>
 #include <stdio.h>

@@ -3,7 +3,6 @@
  * login names, record locks.
  * vela-test: env=LOGNAME=vela-user
  */
-#define _GNU_SOURCE
 #include "check.h"
 #include <errno.h>
 #include <fcntl.h>
