@@ -15,11 +15,16 @@ constexpr size_t kAffinityBytes = 128;
 
 long cpus_available()
 {
-    unsigned char set[kAffinityBytes] = {1};
+    unsigned long set[kAffinityBytes / sizeof(unsigned long)];
+    set[0] = 1;
     long n = sys(__NR_sched_getaffinity, 0, sizeof set, set);
+    // The kernel writes whole words of its mask, mostly zero past the
+    // CPUs that exist; each set bit is cleared in turn (this processor
+    // has no population-count instruction).
     long count = 0;
-    for (long i = 0; i < (n > 0 ? n : 1); i++)
-        count += __builtin_popcount(set[i]);
+    for (long i = 0; i < (n > 0 ? n / (long)sizeof *set : 1); i++)
+        for (unsigned long w = set[i]; w; w &= w - 1)
+            count++;
     return count ? count : 1;
 }
 
