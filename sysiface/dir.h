@@ -15,7 +15,9 @@
 
 namespace vela __attribute__((visibility("hidden"))) {
 
-constexpr size_t kDirBufferSize = 2048;
+// Large enough that a directory of a thousand entries is read in one
+// getdents64 call (and the call that reports its end).
+constexpr size_t kDirBufferSize = 32768;
 
 struct DirStream {
     long long pos;          // d_off of the last entry returned; 0 at the start
@@ -35,6 +37,9 @@ static_assert(offsetof(struct dirent, d_off) == 8 && offsetof(struct dirent, d_r
 // A new stream on a directory descriptor, or null (ENOMEM) with fd left
 // open.
 DirStream *new_dir_stream(int fd);
+
+// Ends a stream: its descriptor is the caller's to close.
+void free_dir_stream(DirStream *d);
 
 // The next entry, or null at the end (errno untouched) or on an error
 // (errno set).

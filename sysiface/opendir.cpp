@@ -6,12 +6,35 @@
 
 namespace vela {
 
+namespace {
+// The record of the stream closed last, kept for the next one: programs
+// that walk a tree open and close streams in turn, and each record would
+// otherwise be a mapping made and removed again.
+DirStream *spare_stream;
+} // namespace
+
 DirStream *new_dir_stream(int fd)
 {
-    auto *d = (DirStream *)private_calloc(1, sizeof(DirStream));
-    if (d)
-        d->fd = fd;
+    auto *d = __atomic_exchange_n(&spare_stream, nullptr, __ATOMIC_ACQUIRE);
+    if (!d)
+        d = (DirStream *)private_malloc(sizeof(DirStream));
+    if (!d)
+        return nullptr;
+    d->pos = 0;
+    d->fd = fd;
+    d->buf_pos = d->buf_end = 0;
+    d->lock = 0;
+    d->far_pos = nullptr;
+    d->far_count = d->far_cap = d->far_last = 0;
     return d;
+}
+
+void free_dir_stream(DirStream *d)
+{
+    private_free(d->far_pos);
+    DirStream *none = nullptr;
+    if (!__atomic_compare_exchange_n(&spare_stream, &none, d, false, __ATOMIC_RELEASE, __ATOMIC_RELAXED))
+        private_free(d);
 }
 
 } // namespace vela
@@ -66,8 +89,7 @@ VELA_EXPORT int closedir(DIR *d)
     long r = sys(__NR_close, d->fd);
     if (r == -EINTR)
         r = 0;
-    private_free(d->far_pos);
-    private_free(d);
+    free_dir_stream(d);
     return (int)finish_syscall(r);
 }
 
