@@ -92,6 +92,15 @@ long stat64_fallback(int fd, const char *path, KernelStat64 *k, int flag)
 
 } // namespace
 
+long fstatat_without_statx(int fd, const char *path, struct stat *st, int flag)
+{
+    KernelStat64 k;
+    long r = stat64_fallback(fd, path, &k, flag);
+    if (!r)
+        fill_from_stat64(st, k);
+    return r;
+}
+
 long fstatat_into(int fd, const char *path, struct stat *st, int flag)
 {
     struct statx x;
@@ -101,11 +110,7 @@ long fstatat_into(int fd, const char *path, struct stat *st, int flag)
             fill_from_statx(st, x);
         return r;
     }
-    KernelStat64 k;
-    r = stat64_fallback(fd, path, &k, flag);
-    if (!r)
-        fill_from_stat64(st, k);
-    return r;
+    return fstatat_without_statx(fd, path, st, flag);
 }
 
 long fstat_into(int fd, struct stat *st)

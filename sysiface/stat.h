@@ -11,4 +11,7 @@ namespace vela __attribute__((visibility("hidden"))) {
 long fstatat_into(int fd, const char *path, struct stat *st, int flag);
 long fstat_into(int fd, struct stat *st);
 
+// What fstatat_into does on a kernel without statx: the stat64 calls.
+long fstatat_without_statx(int fd, const char *path, struct stat *st, int flag);
+
 } // namespace vela
