@@ -52,7 +52,7 @@ VELA_EXPORT mqd_t mq_open(const char *name, int flags, ...)
         attr = va_arg(ap, struct mq_attr *);
         va_end(ap);
     }
-    return (mqd_t)finish_syscall(sys(__NR_mq_open, queue_name(name), flags | O_LARGEFILE, mode, attr));
+    return (mqd_t)finish_syscall(sys(__NR_mq_open, queue_name(name), flags, mode, attr));
 }
 
 // The kernel says EPERM where POSIX wants EACCES.

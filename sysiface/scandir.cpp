@@ -91,7 +91,8 @@ VELA_EXPORT int scandir(const char *path, struct dirent ***out, int (*filter)(co
         list[n++] = copy;
     }
     int err = errno;
-    closedir(static_cast<DIR *>(d));
+    sys(__NR_close, d->fd);
+    free_dir_stream(d);
     if (err) {
         while (n)
             free(list[--n]);
