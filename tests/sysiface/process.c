@@ -195,7 +195,10 @@ int main(void)
     CHECK_INT(errno, EINVAL);
     CHECK_INT(flock(fd, LOCK_EX | LOCK_NB), 0);
     CHECK_INT(flock(fd, LOCK_UN), 0);
-    close(fd);
+    CHECK_INT(posix_close(fd, 0), 0);
+    errno = 0;
+    CHECK_INT(posix_close(fd, 0), -1);
+    CHECK_INT(errno, EBADF);
     unlink(path);
     return check_done();
 }
