@@ -9,15 +9,21 @@ using namespace vela;
 // The descriptor is gone even when close is interrupted: EINTR is not a
 // failure here, and retrying could close a descriptor another thread just
 // received.
-VELA_EXPORT int close(int fd)
+namespace {
+long close_descriptor(int fd)
 {
     if (aio_close)
         aio_close(fd);
     long r = sys_cp(__NR_close, fd);
-    if (r == -EINTR)
-        r = 0;
-    return (int)finish_syscall(r);
+    return r == -EINTR ? 0 : r;
 }
+} // namespace
+
+VELA_EXPORT int close(int fd) { return (int)finish_syscall(close_descriptor(fd)); }
+
+// Linux's close never leaves the descriptor open, whatever interrupts it,
+// so the flags (asking for a restart) change nothing.
+VELA_EXPORT int posix_close(int fd, int) { return (int)finish_syscall(close_descriptor(fd)); }
 
 VELA_EXPORT int dup(int fd)
 {

@@ -1,6 +1,7 @@
 // Calls on a descriptor that an O_PATH descriptor refuses with EBADF: they
 // are repeated on the descriptor's /proc/self/fd name.
 #include "runtime/syscall.h"
+#include "sysiface/proc_fd.h"
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,23 +10,6 @@
 using namespace vela;
 
 namespace {
-
-// "/proc/self/fd/" and the decimal descriptor.
-void proc_fd_name(char *buf, int fd)
-{
-    const char prefix[] = "/proc/self/fd/";
-    char *p = buf;
-    for (const char *s = prefix; *s; s++)
-        *p++ = *s;
-    char digits[12], *d = digits + sizeof digits;
-    unsigned v = (unsigned)fd;
-    do
-        *--d = (char)('0' + v % 10);
-    while (v /= 10);
-    while (d < digits + sizeof digits)
-        *p++ = *d++;
-    *p = 0;
-}
 
 bool is_path_descriptor(long r, int fd)
 {
@@ -38,7 +22,7 @@ VELA_EXPORT int fchdir(int fd)
 {
     long r = sys(__NR_fchdir, fd);
     if (is_path_descriptor(r, fd)) {
-        char name[32];
+        char name[kProcFdNameSize];
         proc_fd_name(name, fd);
         r = sys(__NR_chdir, name);
     }
@@ -49,7 +33,7 @@ VELA_EXPORT int fchmod(int fd, mode_t m)
 {
     long r = sys(__NR_fchmod, fd, m);
     if (is_path_descriptor(r, fd)) {
-        char name[32];
+        char name[kProcFdNameSize];
         proc_fd_name(name, fd);
         r = sys(__NR_fchmodat, AT_FDCWD, name, m);
     }
@@ -60,7 +44,7 @@ VELA_EXPORT int fchown(int fd, uid_t u, gid_t g)
 {
     long r = sys(__NR_fchown, fd, u, g);
     if (is_path_descriptor(r, fd)) {
-        char name[32];
+        char name[kProcFdNameSize];
         proc_fd_name(name, fd);
         r = sys(__NR_fchownat, AT_FDCWD, name, u, g, 0);
     }

@@ -88,3 +88,15 @@ VELA_EXPORT int fchmodat(int d, const char *p, mode_t m, int fl)
     return done(r == -ENOSYS ? -EOPNOTSUPP : r);
 }
 VELA_EXPORT int lchmod(const char *p, mode_t m) { return fchmodat(AT_FDCWD, p, m, AT_SYMLINK_NOFOLLOW); }
+
+// Access as the effective ids see it.
+VELA_EXPORT int euidaccess(const char *p, int mode) { return faccessat(AT_FDCWD, p, mode, AT_EACCESS); }
+VELA_EXPORT int eaccess(const char *p, int mode) { return faccessat(AT_FDCWD, p, mode, AT_EACCESS); }
+
+VELA_EXPORT int renameat(int da, const char *a, int db, const char *b)
+{
+    long r = sys(__NR_renameat2, da, a, db, b, 0);
+    if (r == -ENOSYS)
+        r = sys(__NR_renameat, da, a, db, b);
+    return done(r);
+}

@@ -46,6 +46,9 @@ static_assert(sizeof(IoVec) == sizeof(struct iovec) &&
 // fchmodat2, newer than the kernel headers the system-call numbers were
 // generated from.
 constexpr int kRwfNoAppend = 0x20;
+// statfs64's f_flags holds the mount flags (the public ST_* bits) only
+// when the kernel sets this bit in it (<linux/statfs.h>'s ST_VALID).
+constexpr unsigned long kStatfsFlagsValid = 0x0020;
 constexpr long kNrFchmodat2 = 452;
 
 // openat with the large-file flag this target needs, through the

@@ -9,8 +9,10 @@
 
 namespace vela __attribute__((visibility("hidden"))) {
 
-// mmap2 takes its file offset in 4096-byte units on every page size.
+// mmap2 takes its file offset in 4096-byte units on every page size; its
+// 32-bit unit count reaches 2^44 bytes.
 constexpr unsigned kMmap2Shift = 12;
+constexpr uint64_t kMmap2OffsetLimit = 1ull << (32 + kMmap2Shift);
 
 inline long map_memory(void *addr, size_t len, int prot, int flags, int fd, uint64_t off)
 {
