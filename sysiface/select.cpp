@@ -13,8 +13,6 @@ using namespace vela;
 
 namespace {
 
-constexpr long kMicrosPerSecond = 1000000;
-constexpr long kNanosPerMicro = 1000;
 
 KernelTime32 clamp32(const KernelTime64 &t)
 {

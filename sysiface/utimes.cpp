@@ -14,8 +14,6 @@ using namespace vela;
 
 namespace {
 
-constexpr long kMicrosPerSecond = 1000000;
-constexpr long kNanosPerMicro = 1000;
 
 // `t` null means "both times now", as for the kernel.
 long set_times(int dir, const char *path, const KernelTime64 *t, int flags)

@@ -75,6 +75,7 @@ static_assert(sizeof(KernelTimex32) == 128);
 
 constexpr long kNanosPerSecond = 1000000000;
 constexpr long kMicrosPerSecond = 1000000;
+constexpr long kNanosPerMicro = 1000;
 constexpr long kTime32Max = 0x7fffffff;
 
 // Whether seconds fit the old 32-bit records.
