@@ -13,7 +13,6 @@ using namespace vela;
 
 namespace {
 
-
 KernelTime32 clamp32(const KernelTime64 &t)
 {
     long long s = t.sec;
