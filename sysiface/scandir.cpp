@@ -1,5 +1,6 @@
 // scandir and its two orderings.
 #include "sysiface/dir.h"
+#include "utilities/smoothsort.h"
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
@@ -10,36 +11,18 @@ namespace {
 
 using Compare = int (*)(const struct dirent **, const struct dirent **);
 
-// Heap sort of the entry pointers: in place, no allocation, n log n
-// comparisons in the worst case, which is all scandir needs.
-void sift_down(const struct dirent **a, size_t root, size_t n, Compare cmp)
-{
-    for (;;) {
-        size_t child = 2 * root + 1;
-        if (child >= n)
-            return;
-        if (child + 1 < n && cmp(&a[child], &a[child + 1]) < 0)
-            child++;
-        if (cmp(&a[root], &a[child]) >= 0)
-            return;
-        const struct dirent *t = a[root];
-        a[root] = a[child];
-        a[child] = t;
-        root = child;
+// The caller's ordering of two entry pointers, for the library's sort.
+struct EntryCompare {
+    Compare cmp;
+    int operator()(const void *a, const void *b) const
+    {
+        return cmp((const struct dirent **)a, (const struct dirent **)b);
     }
-}
+};
 
 void sort_entries(struct dirent **list, size_t n, Compare cmp)
 {
-    auto **a = (const struct dirent **)list;
-    for (size_t i = n / 2; i-- > 0;)
-        sift_down(a, i, n, cmp);
-    for (size_t end = n; end > 1; end--) {
-        const struct dirent *t = a[0];
-        a[0] = a[end - 1];
-        a[end - 1] = t;
-        sift_down(a, 0, end - 1, cmp);
-    }
+    Smoothsort<EntryCompare>(sizeof *list, {cmp}).sort((unsigned char *)list, n);
 }
 
 // The array never grows past this many entries (its byte size must fit a
