@@ -1,0 +1,80 @@
+/* Mutex behaviour beyond what the peer shares: the lock word of a normal
+ * mutex, the recursion limit, priority ceilings and the robust attribute. */
+#include "check.h"
+#include "kernel_probe.h"
+#include <errno.h>
+#include <pthread.h>
+
+/* The record's words: type, lock, waiters, two links, recursion count. */
+enum { kTypeWord = 0, kLockWord = 1, kCountWord = 5 };
+
+static void normal_lock_word(void)
+{
+    static pthread_mutex_t m = PTHREAD_MUTEX_INITIALIZER;
+    CHECK_INT(pthread_mutex_lock(&m), 0);
+    CHECK_INT(m.__u.__i[kLockWord], EBUSY);
+    CHECK_INT(pthread_mutex_unlock(&m), 0);
+    CHECK_INT(m.__u.__i[kLockWord], 0);
+}
+
+static void recursion_limit(void)
+{
+    pthread_mutex_t m;
+    pthread_mutexattr_t a;
+    pthread_mutexattr_init(&a);
+    pthread_mutexattr_settype(&a, PTHREAD_MUTEX_RECURSIVE);
+    pthread_mutex_init(&m, &a);
+    CHECK_INT(pthread_mutex_lock(&m), 0);
+    CHECK_INT(m.__u.__i[kLockWord], raw_gettid());
+    /* 0x7fffffff acquisitions in all, without making them one by one. */
+    m.__u.__i[kCountWord] = 0x7ffffffe;
+    CHECK_INT(pthread_mutex_lock(&m), 0);
+    CHECK_INT(pthread_mutex_lock(&m), EAGAIN);
+    CHECK_INT(pthread_mutex_trylock(&m), EAGAIN);
+    CHECK_INT(m.__u.__i[kCountWord], 0x7fffffff);
+    m.__u.__i[kCountWord] = 0;
+    CHECK_INT(pthread_mutex_unlock(&m), 0);
+    CHECK_INT(pthread_mutex_unlock(&m), EPERM);
+}
+
+static void priority_ceilings(void)
+{
+    pthread_mutexattr_t a;
+    pthread_mutex_t m = PTHREAD_MUTEX_INITIALIZER;
+    int old;
+    pthread_mutexattr_init(&a);
+    CHECK_INT(pthread_mutexattr_setprotocol(&a, PTHREAD_PRIO_PROTECT), ENOTSUP);
+    CHECK_INT(pthread_mutexattr_setprioceiling(&a, 1), EINVAL);
+    CHECK_INT(pthread_mutex_setprioceiling(&m, 1, &old), EINVAL);
+    CHECK_INT(pthread_mutex_getprioceiling(&m, &old), EINVAL);
+}
+
+/* Robust mutexes need the kernel's robust lists: without them the
+ * attribute setter returns the kernel's refusal and changes nothing. */
+static void robust_attribute(void)
+{
+    pthread_mutexattr_t a;
+    int v;
+    pthread_mutexattr_init(&a);
+    int r = pthread_mutexattr_setrobust(&a, PTHREAD_MUTEX_ROBUST);
+    pthread_mutexattr_getrobust(&a, &v);
+    if (robust_lists_missing()) {
+        CHECK_INT(r, ENOSYS);
+        CHECK_INT(v, PTHREAD_MUTEX_STALLED);
+    } else {
+        CHECK_INT(r, 0);
+        CHECK_INT(v, PTHREAD_MUTEX_ROBUST);
+    }
+    CHECK_INT(pthread_mutexattr_setrobust(&a, PTHREAD_MUTEX_STALLED), 0);
+    pthread_mutexattr_getrobust(&a, &v);
+    CHECK_INT(v, PTHREAD_MUTEX_STALLED);
+}
+
+int main(void)
+{
+    normal_lock_word();
+    recursion_limit();
+    priority_ceilings();
+    robust_attribute();
+    return check_done();
+}
