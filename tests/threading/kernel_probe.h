@@ -14,9 +14,10 @@ static long raw_syscall3(long n, long a, long b, long c)
     register long r3 __asm__("r3") = a;
     register long r4 __asm__("r4") = b;
     register long r5 __asm__("r5") = c;
+    register long r6 __asm__("r6") = 0; /* no time-out for the futex calls */
     __asm__ __volatile__("sc\n\tbns+ 1f\n\tneg 3,3\n1:"
-                         : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5)
-                         : : "memory", "cr0", "r6", "r7", "r8", "r9", "r10", "r11", "r12", "ctr", "xer");
+                         : "+r"(r0), "+r"(r3), "+r"(r4), "+r"(r5), "+r"(r6)
+                         : : "memory", "cr0", "r7", "r8", "r9", "r10", "r11", "r12", "ctr", "xer");
     return r3;
 }
 
