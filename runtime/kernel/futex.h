@@ -25,3 +25,13 @@ constexpr int kRobustListHeadSize = 12;
 constexpr int kFutexWakeAll = 0x7fffffff;
 
 } // namespace vela
+
+namespace vela __attribute__((visibility("hidden"))) {
+
+// The owner-tracking lock word of the kernel's robust and priority-
+// inheritance futexes: the owner's thread id in the low bits, these two
+// flags above it.
+constexpr int kFutexWaiters = (int)0x80000000;
+constexpr int kFutexOwnerDied = 0x40000000;
+
+} // namespace vela
