@@ -18,20 +18,7 @@ constexpr int kFutexWaiters = (int)0x80000000;
 constexpr int kFutexOwnerDied = 0x40000000;
 constexpr int kFutexTidMask = 0x3fffffff;
 
-// The kernel's robust-list head: the list, the offset from a list entry
-// back to its futex word, and the entry in the middle of an operation.
-constexpr int kRobustListHeadSize = 12;
 // A wake count meaning "every waiter".
 constexpr int kFutexWakeAll = 0x7fffffff;
-
-} // namespace vela
-
-namespace vela __attribute__((visibility("hidden"))) {
-
-// The owner-tracking lock word of the kernel's robust and priority-
-// inheritance futexes: the owner's thread id in the low bits, these two
-// flags above it.
-constexpr int kFutexWaiters = (int)0x80000000;
-constexpr int kFutexOwnerDied = 0x40000000;
 
 } // namespace vela
