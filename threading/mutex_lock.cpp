@@ -7,6 +7,7 @@
 // held mutex into the owner's robust list so that thread exit (or the
 // kernel, for process-shared ones) can mark it owner-died.
 #include "threading/sync.h"
+#include "runtime/kernel/thread.h"
 #include "runtime/kernel/time.h"
 #include "runtime/syscall.h"
 #include <errno.h>
