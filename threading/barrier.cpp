@@ -53,8 +53,11 @@ static int shared_barrier_wait(Barrier *b)
             wait_while(&b->count, &b->waiters2, v, false);
     }
     // The object may be destroyed or unmapped once the last of us leaves.
+    // All n threads count down from 0: the one that reaches -n (the last
+    // to get here) lets the others go.  Stopping one short would strand
+    // the thread that decrements after the reset.
     mapping_hold();
-    if (a_fetch_add(&b->count, -1) == 2 - n) {
+    if (a_fetch_add(&b->count, -1) == 1 - n) {
         a_store(&b->count, 0);
         if (b->waiters2)
             futex_wake(&b->count, -1, false);
