@@ -58,8 +58,6 @@ static void release_to_mutex(volatile int *l, Mutex *m)
         sys(__NR_futex, l, kFutexRequeue, 0, 1, &m->lock);
 }
 
-void test_cancel();
-
 int cond_timedwait(Cond *c, Mutex *m, int clock, const Time64 *at)
 {
     Thread *td = self();

@@ -181,8 +181,13 @@ int mutex_timedlock(Mutex *m, const Time64 *at)
         return r;
     if (type & kMutexPi)
         return mutex_lock_pi(m, at);
-    for (int spins = kLockSpins; spins-- && m->lock && !m->waiters;)
-        a_barrier();
+    // Owner-tracked kinds spin a little first.  A normal mutex sleeps at
+    // once: bench/cond_pingpong and bench/mutex_contended spend fewer
+    // instructions, and no more time, that way (a waiter woken by a
+    // condition variable mostly finds the signaller still holding it).
+    if (type & kMutexTracked)
+        for (int spins = kLockSpins; spins-- && m->lock && !m->waiters;)
+            a_barrier();
     bool priv = mutex_private(m);
     while ((r = mutex_trylock_any(m)) == EBUSY) {
         int v = m->lock;

@@ -5,21 +5,13 @@
 
 namespace vela {
 
-int mutex_unlock(Mutex *m)
+int mutex_unlock_owner(Mutex *m)
 {
     int type = m->type;
     bool priv = mutex_private(m);
     int waiters = m->waiters;
-    int old;
-    if (!(type & kMutexTracked)) {
-        // A normal mutex keeps no owner: any thread may unlock it.
-        old = a_swap(&m->lock, 0);
-        if (waiters || old < 0)
-            futex_wake(&m->lock, 1, priv);
-        return 0;
-    }
     Thread *td = self();
-    old = m->lock;
+    int old = m->lock;
     if ((old & kFutexTidMask) != td->tid)
         return EPERM;
     if ((type & kMutexKindMask) == PTHREAD_MUTEX_RECURSIVE && m->count) {

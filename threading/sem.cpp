@@ -8,7 +8,7 @@
 
 namespace vela {
 
-static bool sem_try(Sem *s)
+static inline bool sem_try(Sem *s)
 {
     int v;
     while ((v = s->value) & kSemCountMask) {
@@ -23,13 +23,10 @@ static void drop_waiter(void *waiters)
     a_dec(static_cast<volatile int *>(waiters));
 }
 
-// 0 or an error number.  A cancellation point: a cancelled wait leaves
-// the waiter count as it found it.
-static int sem_wait_clock(Sem *s, int clock, const Time64 *at)
+// The blocking part of a wait: spin a little, then sleep while the count
+// is 0.  A cancelled sleeper leaves the waiter count as it found it.
+static VELA_NOINLINE int sem_sleep(Sem *s, int clock, const Time64 *at)
 {
-    test_cancel();
-    if (sem_try(s))
-        return 0;
     for (int spins = kLockSpins; spins-- && !(s->value & kSemCountMask) && !s->waiters;)
         a_barrier();
     while (!sem_try(s)) {
@@ -43,6 +40,15 @@ static int sem_wait_clock(Sem *s, int clock, const Time64 *at)
             return r;
     }
     return 0;
+}
+
+// 0 or an error number.  A cancellation point.
+static inline int sem_wait_clock(Sem *s, int clock, const Time64 *at)
+{
+    test_cancel();
+    if (VELA_LIKELY(sem_try(s)))
+        return 0;
+    return sem_sleep(s, clock, at);
 }
 
 int sem_timedwait_internal(Sem *s, const Time64 *at)

@@ -51,13 +51,26 @@ inline bool mutex_private(const Mutex *m) { return !(m->type & kMutexShared); }
 
 int mutex_trylock_owner(Mutex *m);
 int mutex_timedlock(Mutex *m, const Time64 *deadline);
-int mutex_unlock(Mutex *m);
+int mutex_unlock_owner(Mutex *m);
 
 inline int mutex_lock(Mutex *m)
 {
     if (!(m->type & kMutexTracked) && !a_cas(&m->lock, 0, kNormalHeld))
         return 0;
     return mutex_timedlock(m, nullptr);
+}
+
+// A normal mutex keeps no owner: any thread may unlock it.  One exchange,
+// and a wake only when someone may sleep.
+inline int mutex_unlock(Mutex *m)
+{
+    if (VELA_UNLIKELY(m->type & kMutexTracked))
+        return mutex_unlock_owner(m);
+    int waiters = m->waiters;
+    int old = a_swap(&m->lock, 0);
+    if (VELA_UNLIKELY(waiters || old < 0))
+        futex_wake(&m->lock, 1, mutex_private(m));
+    return 0;
 }
 
 // Condition variable (pthread_cond_t, cnd_t).
@@ -143,7 +156,13 @@ inline void cleanup_pop(struct __ptcb *cb, bool run)
 }
 
 // Acts on a pending cancellation, as a cancellation point does.
-void test_cancel();
+extern "C" long __vela_cancel();
+inline void test_cancel()
+{
+    Thread *td = self();
+    if (VELA_UNLIKELY(td->cancel_requested) && td->cancel_disable == kCancelEnabled)
+        __vela_cancel();
+}
 
 // Converts a public timespec pointer into the library's record.
 inline const Time64 *as_time(const struct timespec *ts) { return reinterpret_cast<const Time64 *>(ts); }
