@@ -171,7 +171,7 @@ static int mutex_lock_pi(Mutex *m, const Time64 *at)
     return wait_for_ever(at);
 }
 
-int mutex_timedlock(Mutex *m, const Time64 *at)
+int mutex_timedlock(Mutex *m, const Time64 *at, int clock)
 {
     int type = m->type;
     if (!(type & kMutexTracked) && !a_cas(&m->lock, 0, kNormalHeld))
@@ -180,7 +180,7 @@ int mutex_timedlock(Mutex *m, const Time64 *at)
     if (r != EBUSY)
         return r;
     if (type & kMutexPi)
-        return mutex_lock_pi(m, at);
+        return clock == CLOCK_REALTIME ? mutex_lock_pi(m, at) : EINVAL;
     // Owner-tracked kinds spin a little first.  A normal mutex sleeps at
     // once: bench/cond_pingpong and bench/mutex_contended spend fewer
     // instructions, and no more time, that way (a waiter woken by a
@@ -199,7 +199,7 @@ int mutex_timedlock(Mutex *m, const Time64 *at)
         a_inc(&m->waiters);
         int t = v | kFutexWaiters;
         a_cas(&m->lock, v, t);
-        r = timed_wait(&m->lock, t, CLOCK_REALTIME, at, priv);
+        r = timed_wait(&m->lock, t, clock, at, priv);
         a_dec(&m->waiters);
         if (r && r != EINTR)
             break;
@@ -225,6 +225,14 @@ VELA_EXPORT int __pthread_mutex_timedlock_time64(pthread_mutex_t *__restrict m,
                                                  const struct timespec *__restrict at)
 {
     return mutex_timedlock(as_mutex(m), as_time(at));
+}
+
+VELA_EXPORT int pthread_mutex_clocklock(pthread_mutex_t *__restrict m, clockid_t clock,
+                                        const struct timespec *__restrict at)
+{
+    if (clock != CLOCK_REALTIME && clock != CLOCK_MONOTONIC)
+        return EINVAL;
+    return mutex_timedlock(as_mutex(m), as_time(at), clock);
 }
 
 VELA_EXPORT int mtx_lock(mtx_t *m)

@@ -30,10 +30,10 @@ static int rw_trywrlock(RwLock *rw)
     return a_cas(&rw->lock, 0, kRwWriter) ? EBUSY : 0;
 }
 
-// Waits for the lock; `must_sleep` says whether a lock word keeps this
+// Waits for the lock; MustSleep says whether a lock word keeps this
 // kind of locker out.
 template <int (*Try)(RwLock *), bool (*MustSleep)(int)>
-static int rw_timedlock(RwLock *rw, const Time64 *at)
+static int rw_timedlock(RwLock *rw, const Time64 *at, int clock = CLOCK_REALTIME)
 {
     int r = Try(rw);
     if (r != EBUSY)
@@ -47,7 +47,7 @@ static int rw_timedlock(RwLock *rw, const Time64 *at)
         a_inc(&rw->waiters);
         int t = v | kFutexWaiters;
         a_cas(&rw->lock, v, t);
-        r = timed_wait(&rw->lock, t, CLOCK_REALTIME, at, rw_private(rw));
+        r = timed_wait(&rw->lock, t, clock, at, rw_private(rw));
         a_dec(&rw->waiters);
         if (r && r != EINTR)
             return r;
@@ -96,6 +96,22 @@ VELA_EXPORT int __pthread_rwlock_timedwrlock_time64(pthread_rwlock_t *__restrict
                                                     const struct timespec *__restrict at)
 {
     return rw_timedlock<rw_trywrlock, writer_must_sleep>(as_rwlock(r), as_time(at));
+}
+
+VELA_EXPORT int pthread_rwlock_clockrdlock(pthread_rwlock_t *__restrict r, clockid_t clock,
+                                           const struct timespec *__restrict at)
+{
+    if (clock != CLOCK_REALTIME && clock != CLOCK_MONOTONIC)
+        return EINVAL;
+    return rw_timedlock<rw_tryrdlock, reader_must_sleep>(as_rwlock(r), as_time(at), clock);
+}
+
+VELA_EXPORT int pthread_rwlock_clockwrlock(pthread_rwlock_t *__restrict r, clockid_t clock,
+                                           const struct timespec *__restrict at)
+{
+    if (clock != CLOCK_REALTIME && clock != CLOCK_MONOTONIC)
+        return EINVAL;
+    return rw_timedlock<rw_trywrlock, writer_must_sleep>(as_rwlock(r), as_time(at), clock);
 }
 
 // The writer or the last reader frees the lock and wakes every sleeper

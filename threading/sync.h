@@ -50,7 +50,9 @@ inline Mutex *as_mutex(pthread_mutex_t *m) { return reinterpret_cast<Mutex *>(m)
 inline bool mutex_private(const Mutex *m) { return !(m->type & kMutexShared); }
 
 int mutex_trylock_owner(Mutex *m);
-int mutex_timedlock(Mutex *m, const Time64 *deadline);
+// The deadline is absolute on `clock` (CLOCK_REALTIME for the POSIX
+// entries; a priority-inheriting mutex can wait on no other).
+int mutex_timedlock(Mutex *m, const Time64 *deadline, int clock = CLOCK_REALTIME);
 int mutex_unlock_owner(Mutex *m);
 
 inline int mutex_lock(Mutex *m)

@@ -2,6 +2,7 @@
  * unlock return, in the cases where POSIX fixes the answer, against the
  * peer; and the attribute errors. */
 // vela-test: diff
+#define _GNU_SOURCE
 #include "check.h"
 #include "sync_util.h"
 #include <errno.h>
@@ -61,6 +62,10 @@ static void kind_cases(const struct kind *k, int pshared)
         soon = deadline_in(CLOCK_REALTIME, 30);
         printf(" timed-soon=%d", pthread_mutex_timedlock(&m, &soon));
         printf(" timed-badns=%d", pthread_mutex_timedlock(&m, &bad));
+        /* The same on the monotonic clock; a CPU-time clock is refused. */
+        soon = deadline_in(CLOCK_MONOTONIC, 30);
+        printf(" clock-soon=%d", pthread_mutex_clocklock(&m, CLOCK_MONOTONIC, &soon));
+        printf(" clock-cpu=%d", pthread_mutex_clocklock(&m, CLOCK_PROCESS_CPUTIME_ID, &soon));
     }
     CHECK_INT(pthread_mutex_unlock(&m), 0);
     /* Free again: a timed lock with any deadline takes it at once. */

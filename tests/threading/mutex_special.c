@@ -4,6 +4,7 @@
 #include "kernel_probe.h"
 #include <errno.h>
 #include <pthread.h>
+#include <semaphore.h>
 
 /* The record's words: type, lock, waiters, two links, recursion count. */
 enum { kTypeWord = 0, kLockWord = 1, kCountWord = 5 };
@@ -70,8 +71,35 @@ static void robust_attribute(void)
     CHECK_INT(v, PTHREAD_MUTEX_STALLED);
 }
 
+/* Deadlines far outside 32-bit seconds, already past: every timed wait
+ * fails with ETIMEDOUT at once (none wraps to a time in the future). */
+static void far_past_deadlines(void)
+{
+    static const long long secs[] = {-(1LL << 40), -0x7fffffffffffffffLL, -1, 0x7fffffffLL - (1LL << 32)};
+    pthread_mutex_t m = PTHREAD_MUTEX_INITIALIZER;
+    pthread_cond_t c = PTHREAD_COND_INITIALIZER;
+    pthread_rwlock_t rw = PTHREAD_RWLOCK_INITIALIZER;
+    sem_t s;
+    unsigned i;
+    sem_init(&s, 0, 0);
+    pthread_mutex_lock(&m);
+    pthread_rwlock_wrlock(&rw);
+    for (i = 0; i < sizeof secs / sizeof *secs; i++) {
+        struct timespec at = {0};
+        at.tv_sec = secs[i];
+        CASE_AT(i);
+        CHECK_INT(pthread_mutex_timedlock(&m, &at), ETIMEDOUT);
+        CHECK_INT(pthread_cond_timedwait(&c, &m, &at), ETIMEDOUT);
+        CHECK_INT(pthread_rwlock_timedrdlock(&rw, &at), ETIMEDOUT);
+        CHECK_INT(sem_timedwait(&s, &at), -1);
+        CHECK_INT(errno, ETIMEDOUT);
+    }
+    CASE_AT(-1);
+}
+
 int main(void)
 {
+    far_past_deadlines();
     normal_lock_word();
     recursion_limit();
     priority_ceilings();

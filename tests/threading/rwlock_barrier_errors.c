@@ -1,5 +1,6 @@
 /* Reader-writer locks and barriers in one thread, against the peer. */
 // vela-test: diff
+#define _GNU_SOURCE
 #include "check.h"
 #include <errno.h>
 #include <pthread.h>
@@ -24,6 +25,11 @@ static void rwlock_cases(int pshared)
     printf("shared %d: read-held trywr=%d timedwr-past=%d timedwr-bad=%d", pshared,
            pthread_rwlock_trywrlock(&rw), pthread_rwlock_timedwrlock(&rw, &past),
            pthread_rwlock_timedwrlock(&rw, &bad));
+    /* The same on the monotonic clock; a CPU-time clock is refused. */
+    printf(" clockwr-past=%d clock-cpu=%d", pthread_rwlock_clockwrlock(&rw, CLOCK_MONOTONIC, &past),
+           pthread_rwlock_clockwrlock(&rw, CLOCK_PROCESS_CPUTIME_ID, &past));
+    CHECK_INT(pthread_rwlock_clockrdlock(&rw, CLOCK_MONOTONIC, &past), 0);
+    CHECK_INT(pthread_rwlock_unlock(&rw), 0);
     CHECK_INT(pthread_rwlock_unlock(&rw), 0);
     CHECK_INT(pthread_rwlock_unlock(&rw), 0);
     CHECK_INT(pthread_rwlock_unlock(&rw), 0);

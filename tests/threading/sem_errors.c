@@ -1,6 +1,7 @@
 /* Unnamed semaphores in one thread, against the peer: counting, the
  * limits, and deadlines. */
 // vela-test: diff
+#define _GNU_SOURCE
 #include "check.h"
 #include "sync_util.h"
 #include <errno.h>
@@ -25,6 +26,9 @@ static void cases(int pshared)
     printf(" timed-bad=%d", err(sem_timedwait(&s, &bad)));
     soon = deadline_in(CLOCK_REALTIME, 30);
     printf(" timed-soon=%d", err(sem_timedwait(&s, &soon)));
+    soon = deadline_in(CLOCK_MONOTONIC, 30);
+    printf(" clock-soon=%d", err(sem_clockwait(&s, CLOCK_MONOTONIC, &soon)));
+    printf(" clock-cpu=%d", err(sem_clockwait(&s, CLOCK_PROCESS_CPUTIME_ID, &soon)));
     CHECK_INT(sem_post(&s), 0);
     /* A count to take: a deadline that has passed does not matter. */
     printf(" timed-available=%d", err(sem_timedwait(&s, &past)));
