@@ -4,6 +4,7 @@
 // memory itself when it ends.
 
 #include "threading/thread.h"
+#include "runtime/kernel/auxv.h"
 #include "runtime/kernel/memory.h"
 #include "streams/file.h"
 #include <errno.h>
@@ -14,19 +15,37 @@ size_t default_stack_size = kDefaultStackSize, default_guard_size = kDefaultGuar
 RwLock thread_creation_lock;
 void *main_tsd[kKeys];
 
-// The program's PT_GNU_STACK size as the loader recorded it (loader/dso.h);
-// a static program has no loader, and then no request.
+// The program's PT_GNU_STACK size as the loader recorded it (loader/dso.h).
 extern size_t program_stack_request __attribute__((weak));
+
+namespace {
+
+// A static program has no loader: its request is read from its program
+// headers, once (every reader finds the same value, so a race to store it
+// is harmless).
+size_t static_stack_request()
+{
+    static size_t cached = (size_t)-1;
+    size_t r = __atomic_load_n(&cached, __ATOMIC_RELAXED);
+    if (r != (size_t)-1)
+        return r;
+    r = 0;
+    auto *ph = (const ProgramHeader *)aux_lookup(libc.auxv, kAtPhdr);
+    size_t n = ph ? aux_lookup(libc.auxv, kAtPhnum) : 0;
+    for (size_t i = 0; i < n; i++)
+        if (ph[i].type == kPtGnuStack && ph[i].memsz > r)
+            r = ph[i].memsz < kMaxDefaultStack ? ph[i].memsz : kMaxDefaultStack;
+    __atomic_store_n(&cached, r, __ATOMIC_RELAXED);
+    return r;
+}
+
+} // namespace
 
 size_t stack_size_default()
 {
-    size_t asked = &program_stack_request ? program_stack_request : 0;
+    size_t asked = &program_stack_request ? program_stack_request : static_stack_request();
     return asked > default_stack_size ? asked : default_stack_size;
 }
-
-// A weak reference: a static program that never names a stream has none
-// to switch to locking.
-void stdio_enable_locking() __attribute__((weak));
 
 namespace {
 
@@ -87,10 +106,12 @@ int start_c11(void *p)
 
 // The process's first thread: streams get real locks, the library signals
 // are unblocked, and the initial thread gets its thread-specific table.
+// The stream switch is a strong reference on purpose: a weak one would
+// not link it into a static program that writes to stdout but never calls
+// flockfile, and its streams would stay unlocked.
 void become_multi_threaded(Thread *me)
 {
-    if (stdio_enable_locking)
-        stdio_enable_locking();
+    stdio_enable_locking();
     set_signal_mask(SIG_UNBLOCK, &kLibrarySignals, nullptr);
     if (!me->tsd)
         me->tsd = main_tsd;
@@ -98,6 +119,64 @@ void become_multi_threaded(Thread *me)
 }
 
 inline size_t page_round(size_t n) { return (n + libc.page_size - 1) & -libc.page_size; }
+
+} // namespace
+
+namespace {
+
+// A new thread's memory: [mem_top - need, mem_top) holds its TLS area and
+// thread-specific table, its stack grows down from `top` to `stack_low`,
+// and `map` (if not null) is the mapping to free when it ends.
+struct ThreadMemory {
+    char *map;
+    size_t map_size;
+    size_t guard;
+    char *mem_top, *top, *stack_low;
+};
+
+// False when no memory could be mapped.
+bool obtain_memory(const ThreadAttr &a, size_t need, ThreadMemory &m)
+{
+    m = ThreadMemory{};
+    if (a.stack_top) {
+        // The caller's stack: small TLS needs are carved from its top.
+        m.top = (char *)(a.stack_top & -16);
+        m.stack_low = (char *)a.stack_top - a.stack_size;
+        if (need < kMinStack && need < a.stack_size / 8) {
+            m.mem_top = m.top;
+            m.top -= need;
+            __builtin_memset(m.top, 0, need);
+            return true;
+        }
+        m.map_size = page_round(need);
+        long r = map_anonymous(m.map_size, PROT_READ | PROT_WRITE);
+        if (is_error(r))
+            return false;
+        m.map = (char *)r;
+        m.mem_top = m.map + m.map_size;
+        return true;
+    }
+    m.guard = page_round(a.guard_size);
+    size_t size = page_round(a.stack_size + need);
+    m.map_size = m.guard + size;
+    if (size < need || m.map_size < m.guard)
+        return false;
+    long r = map_anonymous(m.map_size, m.guard ? PROT_NONE : PROT_READ | PROT_WRITE);
+    if (is_error(r))
+        return false;
+    m.map = (char *)r;
+    if (m.guard) {
+        long p = sys(__NR_mprotect, m.map + m.guard, size, PROT_READ | PROT_WRITE);
+        if (p && p != -ENOSYS) {
+            sys(__NR_munmap, m.map, m.map_size);
+            return false;
+        }
+    }
+    m.mem_top = m.map + m.map_size;
+    m.stack_low = m.map + m.guard;
+    m.top = m.mem_top - need;
+    return true;
+}
 
 } // namespace
 
@@ -119,112 +198,72 @@ int create_thread(pthread_t *handle, const pthread_attr_t *attrp, void *routine,
         a.guard_size = default_guard_size;
     }
     size_t need = libc.tls_area_size + kTsdSize;
-    char *map = nullptr, *mem_top, *top, *stack_low;
-    size_t map_size = 0, guard = 0;
-    if (a.stack_top) {
-        // The caller's stack: small TLS needs are carved from its top.
-        top = (char *)(a.stack_top & -16);
-        stack_low = (char *)a.stack_top - a.stack_size;
-        if (need < kMinStack && need < a.stack_size / 8) {
-            mem_top = top;
-            top -= need;
-            __builtin_memset(top, 0, need);
-        } else {
-            map_size = page_round(need);
-            long r = map_anonymous(map_size, PROT_READ | PROT_WRITE);
-            if (is_error(r))
-                goto no_memory;
-            map = (char *)r;
-            mem_top = map + map_size;
-        }
-    } else {
-        guard = page_round(a.guard_size);
-        size_t size = page_round(a.stack_size + need);
-        map_size = guard + size;
-        if (size < need || map_size < guard)
-            goto no_memory;
-        long r = map_anonymous(map_size, guard ? PROT_NONE : PROT_READ | PROT_WRITE);
-        if (is_error(r))
-            goto no_memory;
-        map = (char *)r;
-        if (guard) {
-            long p = sys(__NR_mprotect, map + guard, size, PROT_READ | PROT_WRITE);
-            if (p && p != -ENOSYS) {
-                sys(__NR_munmap, map, map_size);
-                goto no_memory;
-            }
-        }
-        mem_top = map + map_size;
-        stack_low = map + guard;
-        top = mem_top - need;
-    }
-
-    {
-        Thread *t = build_tls_area(mem_top - need);
-        t->self = t;
-        t->map_base = map;
-        t->map_size = map_size;
-        t->stack = top;
-        t->stack_size = top - stack_low;
-        t->guard_size = guard;
-        t->tsd = (void **)(mem_top - kTsdSize);
-        t->locale = &libc.global_locale;
-        t->detach_state = a.detached ? kDetached : kJoinable;
-        t->robust_head = &t->robust_head;
-        t->sysinfo = me->sysinfo;
-        t->canary = me->canary;
-        t->reserved = me->reserved;
-
-        StartRecord *rec = (StartRecord *)(((uintptr_t)top & -4) - sizeof(StartRecord));
-        rec->routine = routine;
-        rec->arg = arg;
-        rec->handshake = a.explicit_sched ? kSchedPending : kSchedNone;
-
-        KernelSigset old;
-        block_signals(kApplicationSignals, &old);
-        rec->mask = signal_set_without(old, kSigCancel);
-        // Stored before the thread can run, so that it may read its own
-        // handle from where the caller asked for it.
-        *handle = (pthread_t)t;
-
-        thread_list_lock();
-        if (libc.threads_minus_1++ == 0)
-            libc.need_locks = 1;
-        long tid = __vela_clone(c11 ? start_c11 : start_posix, rec, kThreadCloneFlags, rec, &t->tid,
-                                (char *)t + kDescriptorSize + kTpBias, &thread_list_lock_word);
-        int err = tid < 0 ? EAGAIN : 0;
-        if (!err && a.explicit_sched) {
-            struct sched_param param = {a.priority};
-            long r = sys(__NR_sched_setscheduler, tid, a.policy, &param);
-            if (a_swap(&rec->handshake, r ? kSchedFailed : kSchedNone) == kSchedWaiting)
-                futex_wake(&rec->handshake, 1, true);
-            if (r) {
-                err = (int)-r;
-                // The kernel clears the word (a shared wake) once the
-                // thread has gone.
-                while (rec->handshake == kSchedFailed)
-                    futex_wait(&rec->handshake, kSchedFailed, false);
-            }
-        }
-        if (!err) {
-            t->next = me->next;
-            t->prev = me;
-            me->next->prev = t;
-            me->next = t;
-        } else if (--libc.threads_minus_1 == 0) {
-            libc.need_locks = 0;
-        }
-        thread_list_unlock();
-        restore_signals(&old);
+    ThreadMemory m;
+    if (!obtain_memory(a, need, m)) {
         rw_read_unlock(&thread_creation_lock);
-        if (err && map)
-            sys(__NR_munmap, map, map_size);
-        return err;
+        return EAGAIN;
     }
 
-no_memory:
+    Thread *t = build_tls_area(m.mem_top - need);
+    t->self = t;
+    t->map_base = m.map;
+    t->map_size = m.map_size;
+    t->stack = m.top;
+    t->stack_size = m.top - m.stack_low;
+    t->guard_size = m.guard;
+    t->tsd = (void **)(m.mem_top - kTsdSize);
+    t->locale = &libc.global_locale;
+    t->detach_state = a.detached ? kDetached : kJoinable;
+    t->robust_head = &t->robust_head;
+    t->sysinfo = me->sysinfo;
+    t->canary = me->canary;
+    t->reserved = me->reserved;
+
+    StartRecord *rec = (StartRecord *)(((uintptr_t)m.top & -4) - sizeof(StartRecord));
+    rec->routine = routine;
+    rec->arg = arg;
+    rec->handshake = a.explicit_sched ? kSchedPending : kSchedNone;
+
+    KernelSigset old;
+    block_signals(kApplicationSignals, &old);
+    rec->mask = signal_set_without(old, kSigCancel);
+    // Stored before the thread can run, so that it may read its own
+    // handle from where the caller asked for it.
+    *handle = (pthread_t)t;
+
+    thread_list_lock();
+    if (libc.threads_minus_1++ == 0)
+        libc.need_locks = 1;
+    long tid = __vela_clone(c11 ? start_c11 : start_posix, rec, kThreadCloneFlags, rec, &t->tid,
+                            (char *)t + kDescriptorSize + kTpBias, &thread_list_lock_word);
+    int err = tid < 0 ? EAGAIN : 0;
+    if (!err && a.explicit_sched) {
+        struct sched_param param = {a.priority};
+        long r = sys(__NR_sched_setscheduler, tid, a.policy, &param);
+        if (a_swap(&rec->handshake, r ? kSchedFailed : kSchedNone) == kSchedWaiting)
+            futex_wake(&rec->handshake, 1, true);
+        if (r) {
+            err = (int)-r;
+            // The kernel clears the word (a shared wake) once the
+            // thread has gone.
+            while (rec->handshake == kSchedFailed)
+                futex_wait(&rec->handshake, kSchedFailed, false);
+        }
+    }
+    if (!err) {
+        t->next = me->next;
+        t->prev = me;
+        me->next->prev = t;
+        me->next = t;
+    } else if (--libc.threads_minus_1 == 0) {
+        libc.need_locks = 0;
+    }
+    thread_list_unlock();
+    restore_signals(&old);
     rw_read_unlock(&thread_creation_lock);
-    return EAGAIN;
+    if (err && m.map)
+        sys(__NR_munmap, m.map, m.map_size);
+    return err;
 }
 
 } // namespace vela

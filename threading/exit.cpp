@@ -24,6 +24,8 @@ constexpr int kLinkToType = -16, kLinkToLock = -12, kLinkToWaiters = -8;
 constexpr int kMutexShared = 128;
 
 inline volatile int *link_word(void *link, int delta) { return (volatile int *)((char *)link + delta); }
+// The links are words of the mutex record, whatever type its code gives them.
+typedef void *__attribute__((may_alias)) LinkWord;
 
 // Every owner-tracked mutex this thread still holds becomes "owner died,
 // no owner", and one of its waiters is woken to find out.
@@ -33,7 +35,7 @@ void release_robust_list(Thread *me)
     while (me->robust_head && me->robust_head != head) {
         void *link = me->robust_head;
         me->robust_pending = link;
-        me->robust_head = *(void **)link;
+        me->robust_head = *(LinkWord *)link;
         int old = a_swap(link_word(link, kLinkToLock), kFutexOwnerDied);
         me->robust_pending = nullptr;
         if (old < 0 || *link_word(link, kLinkToWaiters))

@@ -66,7 +66,10 @@ inline size_t aux_lookup(const size_t *auxv, size_t key)
     return 0;
 }
 
-enum PhdrType : unsigned { kPtLoad = PT_LOAD, kPtDynamic = PT_DYNAMIC, kPtPhdr = PT_PHDR, kPtTls = PT_TLS };
+enum PhdrType : unsigned {
+    kPtLoad = PT_LOAD, kPtDynamic = PT_DYNAMIC, kPtPhdr = PT_PHDR, kPtTls = PT_TLS,
+    kPtGnuStack = PT_GNU_STACK,
+};
 
 struct ProgramHeader {
     uint32_t type, offset, vaddr, paddr, filesz, memsz, flags, align;
