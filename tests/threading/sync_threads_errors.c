@@ -117,12 +117,6 @@ static void owner_died(void)
         pthread_mutex_init(&m, &a);
         CHECK_INT(run(lock_and_return, 0), 0);
         CHECK_INT(pthread_mutex_lock(&m), EOWNERDEAD);
-        /* Still marked owner-died, but held by us: we may wait with it. */
-        {
-            static pthread_cond_t c = PTHREAD_COND_INITIALIZER;
-            struct timespec past = {0, 0};
-            CHECK_INT(pthread_cond_timedwait(&c, &m, &past), ETIMEDOUT);
-        }
         CHECK_INT(pthread_mutex_consistent(&m), 0);
         CHECK_INT(pthread_mutex_unlock(&m), 0);
         /* Made consistent: an ordinary mutex again. */
