@@ -61,9 +61,7 @@ static void release_to_mutex(volatile int *l, Mutex *m)
 int cond_timedwait(Cond *c, Mutex *m, int clock, const Time64 *at)
 {
     Thread *td = self();
-    // The owner field alone: a robust mutex taken with EOWNERDEAD still
-    // shows the owner-died bit, and it is ours to wait with.
-    if ((m->type & kMutexTracked) && (m->lock & kFutexTidMask) != td->tid)
+    if ((m->type & kMutexTracked) && (m->lock & ~kFutexWaiters) != td->tid)
         return EPERM;
     if (at && (unsigned)at->nsec >= (unsigned)kNanosPerSecond)
         return EINVAL;
