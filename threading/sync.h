@@ -110,7 +110,7 @@ struct __attribute__((may_alias)) RwLock {
 };
 static_assert(sizeof(RwLock) == sizeof(pthread_rwlock_t));
 constexpr int kRwWriter = 0x7fffffff;
-constexpr int kRwReadersMax = 0x7ffffffe;  // a reader count that refuses the next
+constexpr int kRwReadersMax = 0x7ffffffd;  // the most readers at once
 inline RwLock *as_rwlock(pthread_rwlock_t *r) { return reinterpret_cast<RwLock *>(r); }
 
 // Barrier.

@@ -1,5 +1,6 @@
 /* Mutex behaviour beyond what the peer shares: the lock word of a normal
- * mutex, the recursion limit, priority ceilings and the robust attribute. */
+ * mutex, the recursion limit, priority ceilings and the robust attribute;
+ * deadlines long past; the reader-writer lock's reader limit. */
 #include "check.h"
 #include "kernel_probe.h"
 #include <errno.h>
@@ -97,9 +98,29 @@ static void far_past_deadlines(void)
     CASE_AT(-1);
 }
 
+/* The reader count is bounded: past 0x7ffffffd readers the next one is
+ * refused, and the lock stays read-held (a count one higher would read
+ * as a writer). */
+static void reader_limit(void)
+{
+    pthread_rwlock_t rw = PTHREAD_RWLOCK_INITIALIZER;
+    CHECK_INT(pthread_rwlock_rdlock(&rw), 0);
+    rw.__u.__i[0] = 0x7ffffffd;
+    CHECK_INT(pthread_rwlock_tryrdlock(&rw), EAGAIN);
+    CHECK_INT(pthread_rwlock_rdlock(&rw), EAGAIN);
+    CHECK_INT(pthread_rwlock_trywrlock(&rw), EBUSY);
+    rw.__u.__i[0] = 0x7ffffffc;
+    CHECK_INT(pthread_rwlock_tryrdlock(&rw), 0);
+    CHECK_INT(rw.__u.__i[0], 0x7ffffffd);
+    rw.__u.__i[0] = 1;
+    CHECK_INT(pthread_rwlock_unlock(&rw), 0);
+    CHECK_INT(pthread_rwlock_trywrlock(&rw), 0);
+}
+
 int main(void)
 {
     far_past_deadlines();
+    reader_limit();
     normal_lock_word();
     recursion_limit();
     priority_ceilings();
