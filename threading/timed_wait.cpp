@@ -18,14 +18,16 @@ int timed_wait_cp(volatile int *addr, int expected, int clock, const Time64 *dea
         Time64 now;
         if (clock_read(clock, &now))
             return EINVAL;
+        // Compared before subtracting: a deadline near the most negative
+        // seconds would wrap round to one far in the future.
+        if (deadline->sec < now.sec || (deadline->sec == now.sec && deadline->nsec < now.nsec))
+            return ETIMEDOUT;
         long long sec = deadline->sec - now.sec;
         int nsec = deadline->nsec - now.nsec;
         if (nsec < 0) {
             sec--;
             nsec += kNanosPerSecond;
         }
-        if (sec < 0)
-            return ETIMEDOUT;
         r = -ENOSYS;
         if (sec > kTime32Max) {
             KernelTime64 t64 = {sec, nsec};
