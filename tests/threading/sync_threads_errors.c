@@ -2,12 +2,14 @@
  * that pass while another thread holds the object (ETIMEDOUT, after the
  * deadline and not before), and a robust mutex whose owner ended. */
 // vela-test: timeout=300
+// vela-test: kernel-env=VELA_NEED_ROBUST=1
 #include "check.h"
 #include "kernel_probe.h"
 #include "sync_util.h"
 #include <errno.h>
 #include <pthread.h>
 #include <semaphore.h>
+#include <stdlib.h>
 
 static pthread_mutex_t m;
 static pthread_rwlock_t rw = PTHREAD_RWLOCK_INITIALIZER;
@@ -137,7 +139,10 @@ int main(void)
     const char *no_robust = robust_lists_missing();
     ownership();
     deadlines();
-    if (no_robust) {
+    /* The real kernel has robust lists: there the cases must run. */
+    if (no_robust && getenv("VELA_NEED_ROBUST")) {
+        CHECK(!"robust lists are missing on a kernel that has them");
+    } else if (no_robust) {
         check_put("not run: robust mutexes whose owner ended: ");
         check_put(no_robust);
         check_put("\n");
