@@ -53,6 +53,7 @@ constexpr StateTable make_state_table()
     set(kNoMod, "l", kNext + kModL);
     set(kNoMod, "h", kNext + kModH);
     set(kNoMod, "L", kNext + kModBigL);
+    set(kNoMod, "q", kNext + kModLL);
     set(kNoMod, "zt", kNext + kModZ);
     set(kNoMod, "j", kNext + kModJ);
     set(kModL, "di", kCatLong);
@@ -73,6 +74,10 @@ constexpr StateTable make_state_table()
     set(kModHH, "n", kCatPointer);
     set(kModBigL, "aAeEfFgG", kCatLongDouble);
     set(kModBigL, "n", kCatPointer);
+    // "L" on an integer conversion, and "q", mean long long, as programs
+    // written for other C libraries use them ("%Lu" in bzip2recover).
+    set(kModBigL, "di", kCatLongLong);
+    set(kModBigL, "ouxX", kCatULongLong);
     set(kModZ, "di", kCatPtrdiff);
     set(kModZ, "ouxX", kCatSize);
     set(kModZ, "n", kCatPointer);

@@ -115,12 +115,13 @@ static void positions(void)
 
 static void invalid(void)
 {
-    FAIL(EINVAL, "%Ld", 1L);
+    /* "L" with an integer conversion and "q" are long long, as elsewhere. */
+    T("-5 18446744073709551615 ffffffffffffffff", 40, "%Ld %Lu %Lx", -5LL, ~0ULL, ~0ULL);
+    T("-7 42", 5, "%qd %qu", -7LL, 42ULL);
     FAIL(EINVAL, "%hs", "x");
     FAIL(EINVAL, "%y");
     FAIL(EINVAL, "%hhc", 'x');
     FAIL(EINVAL, "%llc", 'x');
-    FAIL(EINVAL, "%qd", 1);
     FAIL(EINVAL, "%I64d", 1);
     FAIL(EINVAL, "%");
     FAIL(EINVAL, "abc%");
