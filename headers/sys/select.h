@@ -6,6 +6,9 @@
 #include <bits/timespec.h>
 #include <bits/timeval.h>
 #include <bits/sigset.h>
+/* What <time.h> gives, which this header may make visible and programs
+ * take from it. */
+#include <bits/null.h>
 
 __VELA_BEGIN_DECLS
 
