@@ -1,5 +1,6 @@
 // getdate and getdate_r: the input is tried against each line of the file
 // DATEMSK names, as a strptime format, until one reads all of it.
+#include "runtime/base.h"
 #include <errno.h>
 #include <pthread.h>
 #include <stdio.h>
