@@ -76,6 +76,8 @@ int main(void)
                 size_t n = strftime(buf, sizeof buf, formats[f], &tm);
                 printf("%lld %zu [%s]\n", instants[i], n, n || !*formats[f] ? buf : "");
             }
+            char a[26], c[26];
+            printf("%s%s", asctime_r(&tm, a), ctime_r(&t, c));
             strftime(buf, sizeof buf, "%s|%_s|%-s|%0s", &tm);
             if (t == (int)t)
                 puts(buf);
