@@ -39,9 +39,16 @@ int mod7(long long a)
 char *decimal(char *end, long long v)
 {
     unsigned long long u = v < 0 ? -(unsigned long long)v : (unsigned long long)v;
-    do {
+    // 64-bit division is a library call on this processor: only the
+    // rare values past 32 bits take it.
+    while (u > 0xffffffffu) {
         *--end = (char)('0' + u % 10);
-    } while (u /= 10);
+        u /= 10;
+    }
+    unsigned small = (unsigned)u;
+    do {
+        *--end = (char)('0' + small % 10);
+    } while (small /= 10);
     if (v < 0)
         *--end = '-';
     return end;
@@ -53,6 +60,12 @@ const char *number(char (&scratch)[kPieceMax], long long v, int width, Pad pad, 
 {
     if (pad == kPadDefault)
         pad = fallback;
+    if (width == 2 && pad == kPadZero && (unsigned long long)v < 100) {
+        scratch[0] = (char)('0' + (unsigned)v / 10);
+        scratch[1] = (char)('0' + (unsigned)v % 10);
+        *len = 2;
+        return scratch;
+    }
     char digits[24];
     char *end = digits + sizeof digits;
     char *p = decimal(end, v);
