@@ -38,14 +38,21 @@ constexpr size_t kPieceMax = 100;
 // asked for.
 enum Pad : char { kPadDefault = 0, kPadNone = '-', kPadSpace = '_', kPadZero = '0' };
 
+// How deep composite conversions (%c, %x, ...) may nest: a locale's
+// formats may name composites themselves, and one that names itself must
+// not recurse without end.
+constexpr int kCompositeDepthMax = 3;
+
 // The text of conversion `letter` for `tm`, in `scratch` or in constant
 // storage; *len gets its length.  Null for a letter this library does not
-// know.
+// know.  `depth` counts the composites being expanded around it; past
+// kCompositeDepthMax a composite gives no text.
 const char *time_piece(int letter, const struct tm *tm, const LocaleRecord *loc, Pad pad,
-                       char (&scratch)[kPieceMax], size_t *len);
+                       char (&scratch)[kPieceMax], size_t *len, int depth);
 
 // strftime_l with a locale record.
-size_t format_time(char *s, size_t n, const char *fmt, const struct tm *tm, const LocaleRecord *loc);
+size_t format_time(char *s, size_t n, const char *fmt, const struct tm *tm, const LocaleRecord *loc,
+                   int depth = 0);
 
 // ISO 8601 week number (1-53) and week-based year (from 1900, as tm_year).
 int iso_week(const struct tm *tm, long long *year);

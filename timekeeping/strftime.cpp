@@ -38,7 +38,8 @@ struct Out {
 
 } // namespace
 
-size_t format_time(char *s, size_t n, const char *fmt, const struct tm *tm, const LocaleRecord *loc)
+size_t format_time(char *s, size_t n, const char *fmt, const struct tm *tm, const LocaleRecord *loc,
+                   int depth)
 {
     if (n == 0)
         return 0;
@@ -68,7 +69,7 @@ size_t format_time(char *s, size_t n, const char *fmt, const struct tm *tm, cons
             f++;
         char scratch[kPieceMax];
         size_t len;
-        const char *piece = time_piece(*f, tm, loc, pad, scratch, &len);
+        const char *piece = time_piece(*f, tm, loc, pad, scratch, &len, depth);
         if (!piece) {
             failed = true;
             break;

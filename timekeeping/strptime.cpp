@@ -93,8 +93,10 @@ constexpr long kWidthMax = 1L << 20;
 constexpr size_t kDateTextMax = 19;
 
 const char *parse(const char *s, const char *f, struct tm *tm, YearParts *y,
-                  const LocaleRecord *loc)
+                  const LocaleRecord *loc, int depth = 0)
 {
+    if (depth > kCompositeDepthMax)
+        return nullptr;
     for (; *f; f++) {
         if (is_space(*f)) {
             s = skip_space(s);
@@ -221,25 +223,25 @@ const char *parse(const char *s, const char *f, struct tm *tm, YearParts *y,
             break;
         }
         case 'c':
-            s = parse(s, time_item(kDateTimeFmt, loc), tm, y, loc);
+            s = parse(s, time_item(kDateTimeFmt, loc), tm, y, loc, depth + 1);
             break;
         case 'D':
-            s = parse(s, "%m/%d/%y", tm, y, loc);
+            s = parse(s, "%m/%d/%y", tm, y, loc, depth + 1);
             break;
         case 'r':
-            s = parse(s, time_item(kTimeFmtAmPm, loc), tm, y, loc);
+            s = parse(s, time_item(kTimeFmtAmPm, loc), tm, y, loc, depth + 1);
             break;
         case 'R':
-            s = parse(s, "%H:%M", tm, y, loc);
+            s = parse(s, "%H:%M", tm, y, loc, depth + 1);
             break;
         case 'T':
-            s = parse(s, "%H:%M:%S", tm, y, loc);
+            s = parse(s, "%H:%M:%S", tm, y, loc, depth + 1);
             break;
         case 'x':
-            s = parse(s, time_item(kDateFmt, loc), tm, y, loc);
+            s = parse(s, time_item(kDateFmt, loc), tm, y, loc, depth + 1);
             break;
         case 'X':
-            s = parse(s, time_item(kTimeFmt, loc), tm, y, loc);
+            s = parse(s, time_item(kTimeFmt, loc), tm, y, loc, depth + 1);
             break;
         case 'F': {
             // A year of up to 12 digits, then month and day, from at most
@@ -256,7 +258,7 @@ const char *parse(const char *s, const char *f, struct tm *tm, YearParts *y,
                 text[n++] = *from++;
             text[n] = 0;
             YearParts inner;
-            const char *end = parse(text, "%12Y-%m-%d", tm, &inner, loc);
+            const char *end = parse(text, "%12Y-%m-%d", tm, &inner, loc, depth + 1);
             if (!end)
                 return nullptr;
             s += skipped + (size_t)(end - text);

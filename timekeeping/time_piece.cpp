@@ -97,9 +97,10 @@ const char *text(const char *s, size_t *len)
 }
 
 const char *composite(char (&scratch)[kPieceMax], const char *fmt, const struct tm *tm,
-                      const LocaleRecord *loc, size_t *len)
+                      const LocaleRecord *loc, size_t *len, int depth)
 {
-    *len = format_time(scratch, sizeof scratch, fmt, tm, loc);
+    *len = depth < kCompositeDepthMax ? format_time(scratch, sizeof scratch, fmt, tm, loc, depth + 1)
+                                      : 0;
     return scratch;
 }
 
@@ -147,7 +148,7 @@ int iso_week(const struct tm *tm, long long *year)
 }
 
 const char *time_piece(int letter, const struct tm *tm, const LocaleRecord *loc, Pad pad,
-                       char (&scratch)[kPieceMax], size_t *len)
+                       char (&scratch)[kPieceMax], size_t *len, int depth)
 {
     long long year = 1900LL + tm->tm_year;
     switch (letter) {
@@ -163,7 +164,7 @@ const char *time_piece(int letter, const struct tm *tm, const LocaleRecord *loc,
             return text("-", len);
         return text(time_item((letter == 'B' ? kMon : kAbMon) + tm->tm_mon, loc), len);
     case 'c':
-        return composite(scratch, time_item(kDateTimeFmt, loc), tm, loc, len);
+        return composite(scratch, time_item(kDateTimeFmt, loc), tm, loc, len, depth);
     case 'C':
         return number(scratch, year / 100, 2, pad, kPadZero, len);
     case 'd':
@@ -171,9 +172,9 @@ const char *time_piece(int letter, const struct tm *tm, const LocaleRecord *loc,
     case 'e':
         return number(scratch, tm->tm_mday, 2, pad, kPadSpace, len);
     case 'D':
-        return composite(scratch, "%m/%d/%y", tm, loc, len);
+        return composite(scratch, "%m/%d/%y", tm, loc, len, depth);
     case 'F':
-        return composite(scratch, "%Y-%m-%d", tm, loc, len);
+        return composite(scratch, "%Y-%m-%d", tm, loc, len, depth);
     case 'g':
     case 'G': {
         long long y;
@@ -203,15 +204,15 @@ const char *time_piece(int letter, const struct tm *tm, const LocaleRecord *loc,
     case 'p':
         return text(time_item(tm->tm_hour >= 12 ? kPmStr : kAmStr, loc), len);
     case 'r':
-        return composite(scratch, time_item(kTimeFmtAmPm, loc), tm, loc, len);
+        return composite(scratch, time_item(kTimeFmtAmPm, loc), tm, loc, len, depth);
     case 'R':
-        return composite(scratch, "%H:%M", tm, loc, len);
+        return composite(scratch, "%H:%M", tm, loc, len, depth);
     case 's':
         return number(scratch, tm_to_seconds(tm) - tm->tm_gmtoff, 1, pad, kPadZero, len);
     case 'S':
         return number(scratch, tm->tm_sec, 2, pad, kPadZero, len);
     case 'T':
-        return composite(scratch, "%H:%M:%S", tm, loc, len);
+        return composite(scratch, "%H:%M:%S", tm, loc, len, depth);
     case 'u':
         return number(scratch, tm->tm_wday == 0 ? 7 : tm->tm_wday, 1, pad, kPadZero, len);
     case 'U':
@@ -226,9 +227,9 @@ const char *time_piece(int letter, const struct tm *tm, const LocaleRecord *loc,
         return number(scratch, (tm->tm_yday + 7LL - mod7(tm->tm_wday + 6LL)) / 7, 2, pad,
                       kPadZero, len);
     case 'x':
-        return composite(scratch, time_item(kDateFmt, loc), tm, loc, len);
+        return composite(scratch, time_item(kDateFmt, loc), tm, loc, len, depth);
     case 'X':
-        return composite(scratch, time_item(kTimeFmt, loc), tm, loc, len);
+        return composite(scratch, time_item(kTimeFmt, loc), tm, loc, len, depth);
     case 'y': {
         long long y = year % 100;
         return number(scratch, y < 0 ? -y : y, 2, pad, kPadZero, len);

@@ -49,7 +49,7 @@ size_t format_wide(wchar_t *s, size_t n, const wchar_t *fmt, const struct tm *tm
             f++;
         char scratch[kPieceMax];
         size_t plen;
-        const char *piece = (unsigned)*f < 0x80 ? time_piece((int)*f, tm, loc, pad, scratch, &plen)
+        const char *piece = (unsigned)*f < 0x80 ? time_piece((int)*f, tm, loc, pad, scratch, &plen, 0)
                                                 : nullptr;
         if (!piece) {
             failed = true;

@@ -1,6 +1,7 @@
 /* strftime, strftime_l, wcsftime and strptime read names, AM/PM and the
  * composite formats from the locale's LC_TIME data: a catalogue file the
- * test writes translates some of them; asctime keeps the C names.
+ * test writes translates some of them (one composite names itself);
+ * asctime keeps the C names.
  * vela-test: cflags=-D_FILE_OFFSET_BITS=64 -D_TIME_BITS=64 -fno-builtin
  */
 #define _GNU_SOURCE
@@ -45,6 +46,7 @@ static size_t catalogue(const char *const (*pairs)[2], unsigned n)
 int main(void)
 {
     static const char *const fr[][2] = {
+        {"%H:%M:%S", "[%X]"},   /* names itself: the nesting must end */
         {"%I:%M:%S %p", "%H h %M (%p)"},
         {"%a %b %e %T %Y", "%A %e %B %Y, %T"},
         {"%m/%d/%y", "%d.%m.%Y"},
@@ -77,6 +79,8 @@ int main(void)
     CHECK(loc != (locale_t)0);
     CHECK(strftime_l(buf, sizeof buf, "%a|%A|%b|%B|%p|%c|%x|%r", &tm, loc) > 0);
     CHECK_STR(buf, "mar.|mardi|mars|mars|soir|mardi  5 mars 2024, 14:07:09|05.03.2024|14 h 07 (soir)");
+    CHECK_INT(strftime_l(buf, sizeof buf, "%X|%EX", &tm, loc), 13);
+    CHECK_STR(buf, "[[[]]]|[[[]]]");
     /* the calling thread's locale is still C */
     CHECK(strftime(buf, sizeof buf, "%a %B %p", &tm) > 0);
     CHECK_STR(buf, "Tue March PM");
@@ -107,6 +111,7 @@ int main(void)
     CHECK_INT(got.tm_mon, 5);
     CHECK_INT(got.tm_hour, 14);
     CHECK(strptime("PM", "%p", &got) == NULL);
+    CHECK(strptime("[[[[]]]]", "%X", &got) == NULL);
 
     setlocale(LC_ALL, "C");
     freelocale(loc);
