@@ -39,6 +39,9 @@ const LocaleMap *resolve_locale_map(int cat, const char *name);
 // Looks `key` up in a mapped catalogue; null when absent or malformed.
 const char *catalogue_lookup(const void *image, size_t size, const char *key);
 
+// nl_langinfo_l's string for `item` (an nl_item) in `loc`.
+const char *langinfo(int item, const LocaleRecord *loc);
+
 // Maps a whole file read-only; null on any failure.
 const void *map_whole_file(const char *path, size_t *size);
 

@@ -634,10 +634,12 @@ void zone_lookup(long long t, bool local, ZoneAnswer *z)
         rule_answer(t, local, z);
 }
 
+// The names of the zone in force stay valid until the zone next changes,
+// so the check needs the lock but not a fresh look at TZ (which would cost
+// an environment scan on every %Z).
 const char *zone_name_check(const char *name)
 {
     LockGuard g(&zone_lock);
-    zone_update();
     if (name == tzname[0] || name == tzname[1])
         return name;
     if (zone.map && name >= zone.file.abbrs && name < zone.file.abbrs + zone.file.charcnt)
