@@ -1,0 +1,62 @@
+// The pseudo-terminal master side: posix_openpt, grantpt, unlockpt and the
+// slave's name.  The kernel's devpts file system gives the slave the right
+// owner and mode when it is made, so grantpt has nothing left to do but
+// check that it was given a master.
+#include "runtime/base.h"
+#include <errno.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace vela {
+namespace {
+
+constexpr char kMultiplexer[] = "/dev/ptmx";
+// "/dev/pts/" and an unsigned number of up to ten digits.
+constexpr size_t kSlaveNameMax = 20;
+char slave_name[kSlaveNameMax];
+
+} // namespace
+} // namespace vela
+
+using namespace vela;
+
+VELA_EXPORT int posix_openpt(int flags) { return open(kMultiplexer, flags); }
+
+VELA_EXPORT int grantpt(int fd)
+{
+    unsigned n;
+    return ioctl(fd, TIOCGPTN, &n) == 0 ? 0 : -1;
+}
+
+VELA_EXPORT int unlockpt(int fd)
+{
+    int unlock = 0;
+    return ioctl(fd, TIOCSPTLCK, &unlock);
+}
+
+VELA_EXPORT int ptsname_r(int fd, char *buf, size_t size)
+{
+    int saved = errno;
+    unsigned n;
+    if (ioctl(fd, TIOCGPTN, &n) != 0) {
+        int e = errno;
+        errno = saved;
+        return e;
+    }
+    if ((size_t)snprintf(buf, size, "/dev/pts/%u", n) >= size)
+        return ERANGE;
+    return 0;
+}
+
+VELA_EXPORT char *ptsname(int fd)
+{
+    int e = ptsname_r(fd, slave_name, sizeof slave_name);
+    if (e) {
+        errno = e;
+        return nullptr;
+    }
+    return slave_name;
+}
