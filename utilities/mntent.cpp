@@ -4,8 +4,9 @@
 // missing.
 //
 // Entries written by addmntent escape the bytes that would split or end a
-// field (blank, tab, newline, backslash), so that what is written reads
-// back as it was.
+// field (blank, tab, newline, backslash) and a leading '#', which would
+// make the line a comment, so that what is written reads back as it was.
+// An empty field cannot be written so (the format has no escape for it).
 #include "runtime/base.h"
 #include <errno.h>
 #include <mntent.h>
@@ -100,12 +101,14 @@ void chomp(char *line, size_t n)
         line[n - 1] = 0;
 }
 
-// Writes s with the field-splitting bytes escaped.
-int put_field(FILE *f, const char *s, char after)
+// Writes s with the field-splitting bytes escaped, and a '#' that would
+// make the line a comment.
+int put_field(FILE *f, const char *s, char after, bool first)
 {
-    for (; *s; s++) {
+    for (const char *start = s; *s; s++) {
         unsigned char c = (unsigned char)*s;
-        int r = (c == ' ' || c == '\t' || c == '\n' || c == '\\') ? fprintf(f, "\\%03o", c) : putc(c, f);
+        bool escape = c == ' ' || c == '\t' || c == '\n' || c == '\\' || (first && s == start && c == '#');
+        int r = escape ? fprintf(f, "\\%03o", c) : putc(c, f);
         if (r < 0)
             return -1;
     }
@@ -169,8 +172,8 @@ VELA_EXPORT int addmntent(FILE *f, const struct mntent *m)
 {
     if (fseek(f, 0, SEEK_END) != 0)
         return 1;
-    if (put_field(f, m->mnt_fsname, '\t') || put_field(f, m->mnt_dir, '\t') ||
-        put_field(f, m->mnt_type, '\t') || put_field(f, m->mnt_opts, '\t') ||
+    if (put_field(f, m->mnt_fsname, '\t', true) || put_field(f, m->mnt_dir, '\t', false) ||
+        put_field(f, m->mnt_type, '\t', false) || put_field(f, m->mnt_opts, '\t', false) ||
         fprintf(f, "%d\t%d\n", m->mnt_freq, m->mnt_passno) < 0)
         return 1;
     return 0;
