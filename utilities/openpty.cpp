@@ -1,10 +1,10 @@
 // openpty: a master from /dev/ptmx and its slave, both open, neither made
 // the controlling terminal.
 #include "utilities/cancel_off.h"
-#include <fcntl.h>
+#include "runtime/kernel/files.h"
+#include <errno.h>
 #include <pty.h>
 #include <stdio.h>
-#include <unistd.h>
 
 namespace vela {
 namespace {
@@ -20,31 +20,34 @@ using namespace vela;
 VELA_EXPORT int openpty(int *master, int *slave, char *name, const struct termios *tio,
                         const struct winsize *ws)
 {
-    int m = open("/dev/ptmx", O_RDWR | O_NOCTTY);
+    long m = open_file(AT_FDCWD, "/dev/ptmx", O_RDWR | O_NOCTTY, 0);
     if (m < 0)
-        return -1;
+        return (int)finish_syscall(m);
     NoCancel no_cancel;
     int unlock = 0;
     unsigned n;
     char local[kSlaveNameMax];
-    if (ioctl(m, TIOCSPTLCK, &unlock) != 0 || ioctl(m, TIOCGPTN, &n) != 0) {
-        close(m);
-        return -1;
+    long r = sys(__NR_ioctl, m, TIOCSPTLCK, &unlock);
+    if (r == 0)
+        r = sys(__NR_ioctl, m, TIOCGPTN, &n);
+    long s = -1;
+    if (r == 0) {
+        if (!name)
+            name = local;
+        snprintf(name, kSlaveNameMax, "/dev/pts/%u", n);
+        r = s = open_file(AT_FDCWD, name, O_RDWR | O_NOCTTY, 0);
     }
-    if (!name)
-        name = local;
-    snprintf(name, kSlaveNameMax, "/dev/pts/%u", n);
-    int s = open(name, O_RDWR | O_NOCTTY);
-    if (s < 0) {
-        close(m);
-        return -1;
+    if (r >= 0 && tio && tcsetattr((int)s, TCSANOW, tio) != 0)
+        r = -errno;
+    if (r >= 0 && ws)
+        r = sys(__NR_ioctl, s, TIOCSWINSZ, ws);
+    if (r < 0) {
+        if (s >= 0)
+            sys(__NR_close, s);
+        sys(__NR_close, m);
+        return (int)finish_syscall(r);
     }
-    if ((tio && tcsetattr(s, TCSANOW, tio) != 0) || (ws && ioctl(s, TIOCSWINSZ, ws) != 0)) {
-        close(s);
-        close(m);
-        return -1;
-    }
-    *master = m;
-    *slave = s;
+    *master = (int)m;
+    *slave = (int)s;
     return 0;
 }
