@@ -3,7 +3,8 @@
  * by its base name) and restores the starting directory, also past the
  * descriptor limit; a followed link back to an ancestor is reported but
  * not descended; an unreadable directory is reported as FTW_DNR and not
- * descended (this part needs an unprivileged user, so in the qemu-user
+ * descended, and an entry of a directory that can be read but not searched
+ * as FTW_NS (this part needs an unprivileged user, so in the qemu-user
  * modes, which run as root, it is skipped with that reason).
  * vela-test: kernel-user=1000
  * vela-test: cflags=-fno-builtin */
@@ -32,7 +33,7 @@ static int in_place(const char *path, const struct stat *st, int type, struct FT
     return 0;
 }
 
-static int up_reports, deepest, dnr, inside_locked;
+static int up_reports, deepest, dnr, inside_locked, ns;
 static int survey(const char *path, const struct stat *st, int type, struct FTW *f)
 {
     (void)st;
@@ -44,6 +45,8 @@ static int survey(const char *path, const struct stat *st, int type, struct FTW 
         dnr++;
     if (strstr(path, "locked/"))
         inside_locked++;
+    if (strcmp(path, "t/searchless/inner") == 0 && type == FTW_NS)
+        ns++;
     return 0;
 }
 
@@ -103,6 +106,10 @@ int main(void)
     CHECK_INT(mkdir("t/locked", 0755), 0);
     close(open("t/locked/inner", O_WRONLY | O_CREAT, 0644));
     CHECK_INT(chmod("t/locked", 0), 0);
+    /* Readable but not searchable: names without status. */
+    CHECK_INT(mkdir("t/searchless", 0755), 0);
+    close(open("t/searchless/inner", O_WRONLY | O_CREAT, 0644));
+    CHECK_INT(chmod("t/searchless", 0644), 0);
     int probe = open("t/locked", O_RDONLY | O_DIRECTORY);
     int privileged = probe >= 0;
     if (probe >= 0)
@@ -111,19 +118,21 @@ int main(void)
         static const int flag_sets[] = {0, FTW_DEPTH, FTW_PHYS};
         for (size_t i = 0; i < 3; i++) {
             CASE_AT(i);
-            dnr = inside_locked = 0;
+            dnr = inside_locked = ns = 0;
             CHECK_INT(nftw("t", survey, 4, flag_sets[i]), 0);
             CHECK_INT(dnr, 1);
             CHECK_INT(inside_locked, 0);
+            CHECK_INT(ns, 1);
         }
         check_case = -1;
     }
     CHECK_INT(chmod("t/locked", 0755), 0);
+    CHECK_INT(chmod("t/searchless", 0755), 0);
 
     CHECK_INT(nftw("t", remove_fn, 4, FTW_DEPTH | FTW_PHYS), 0);
     CHECK_INT(chdir("/"), 0);
     CHECK_INT(rmdir(top), 0);
     if (privileged && check_failures == 0)
-        SKIP("the unreadable-directory part needs an unprivileged user (run as root here)");
+        SKIP("the unreadable and unsearchable directory parts need an unprivileged user (run as root here)");
     return check_done();
 }
