@@ -9,10 +9,12 @@
 // left is read to its end into memory and closed before its entries are
 // walked, so its subdirectories get that descriptor again.
 //
-// The directory streams are the public ones (fdopendir, readdir): this level
-// calls them as any program does, and a static program that walks trees
-// pulls them in.
+// The directory streams and the stat family are the public ones
+// (fdopendir, readdir, stat): they live above this level, which calls them
+// as any program does, so a static program that walks trees pulls them in.
+// Descriptors and directory changes go through the system-call layer.
 #include "utilities/cancel_off.h"
+#include "runtime/kernel/files.h"
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
@@ -74,6 +76,15 @@ int report(Walk &w, const struct stat *st, int type, struct FTW *level)
     return w.ftw_fn ? w.ftw_fn(w.path, st, type) : w.fn(w.path, st, type, level);
 }
 
+// The system calls the walk makes, with errno set on failure.
+int open_dir(const char *name)
+{
+    return (int)finish_syscall(open_file(AT_FDCWD, name, O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0));
+}
+int change_dir(int fd) { return (int)finish_syscall(sys(__NR_fchdir, fd)); }
+int change_dir(const char *name) { return (int)finish_syscall(sys(__NR_chdir, name)); }
+void close_fd(int fd) { sys(__NR_close, fd); }
+
 bool is_dot_or_dotdot(const char *n)
 {
     return n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0));
@@ -85,14 +96,14 @@ bool is_dot_or_dotdot(const char *n)
 int enter(Walk &w, size_t len, int fd)
 {
     if (fd >= 0)
-        return fchdir(fd);
-    if (fchdir(w.origin) != 0)
+        return change_dir(fd);
+    if (change_dir(w.origin) != 0)
         return -1;
     if (len == 0)
         return 0;
     char saved = w.path[len];
     w.path[len] = 0;
-    int r = chdir(w.path);
+    int r = change_dir(w.path);
     w.path[len] = saved;
     return r;
 }
@@ -121,7 +132,7 @@ int walk_contents(Walk &w, size_t len, const History *h, int fd, int fd_limit)
 {
     DIR *d = fdopendir(fd);
     if (!d) {
-        close(fd);
+        close_fd(fd);
         return -1;
     }
     // With the last descriptor, read everything, close, then walk.
@@ -203,7 +214,7 @@ int walk(Walk &w, size_t len, const History *up, int base, int fd_limit, int par
 
     int fd = -1;
     if (type == FTW_D || type == FTW_DP) {
-        fd = open(name, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        fd = open_dir(name);
         if (fd < 0) {
             if (errno != EACCES)
                 return -1;
@@ -214,7 +225,7 @@ int walk(Walk &w, size_t len, const History *up, int base, int fd_limit, int par
     if (!(w.flags & FTW_DEPTH)) {
         if (int stop = report(w, &st, type, &level)) {
             if (fd >= 0)
-                close(fd);
+                close_fd(fd);
             return stop;
         }
     }
@@ -224,10 +235,10 @@ int walk(Walk &w, size_t len, const History *up, int base, int fd_limit, int par
         cycle = a->dev == h.dev && a->ino == h.ino;
 
     if (fd >= 0 && cycle) {
-        close(fd);
+        close_fd(fd);
     } else if (fd >= 0) {
-        if (chdir_mode && fchdir(fd) != 0) {
-            close(fd);
+        if (chdir_mode && change_dir(fd) != 0) {
+            close_fd(fd);
             return -1;
         }
         r = walk_contents(w, len, &h, fd, fd_limit);
@@ -270,22 +281,22 @@ int walk_tree(const char *path, Callback fn, int (*ftw_fn)(const char *, const s
         base--;
 
     if (flags & FTW_CHDIR) {
-        w.origin = open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        w.origin = open_dir(".");
         if (w.origin < 0)
             return -1;
         if (base > 0 && enter(w, base, -1) != 0) {
-            close(w.origin);
+            close_fd(w.origin);
             return -1;
         }
     }
     int r = walk(w, len, nullptr, (int)base, fd_limit, -1, base);
     if (flags & FTW_CHDIR) {
         int err = errno;
-        if (fchdir(w.origin) != 0 && r == 0)
+        if (change_dir(w.origin) != 0 && r == 0)
             r = -1;
         else
             errno = err;
-        close(w.origin);
+        close_fd(w.origin);
     }
     return r;
 }
