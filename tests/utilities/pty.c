@@ -148,6 +148,8 @@ static void controlling_terminal(void)
     if (setsid() < 0) {
         close(s);
         close(m);
+        if (check_failures)
+            return; /* the earlier parts failed: report that, not a skip */
         SKIP("this process leads its process group, so it cannot start a session for login_tty");
     }
     /* login_tty sees a session leader already: its own setsid fails, and
