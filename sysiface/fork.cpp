@@ -59,12 +59,15 @@ VELA_EXPORT pid_t fork(void)
 {
     if (run_fork_handlers)
         run_fork_handlers(-1);
-    KernelSigset old;
-    set_signal_mask(SIG_BLOCK, &kApplicationSignals, &old);
-
+    // Application signals stay blocked while the locks are held, so that
+    // no handler runs with them; _Fork blocks every signal around the
+    // kernel fork itself.  Without locks to take there is nothing between
+    // the two to protect, and the mask is left to _Fork alone.
     bool locked = libc.need_locks > 0;
+    KernelSigset old;
     volatile int *locks[kForkLocks];
     if (locked) {
+        set_signal_mask(SIG_BLOCK, &kApplicationSignals, &old);
         if (&key_lock)
             rw_read_lock(&key_lock);
         if (&thread_creation_lock)
@@ -113,8 +116,8 @@ VELA_EXPORT pid_t fork(void)
             else
                 rw_read_unlock(&key_lock);
         }
+        set_signal_mask(SIG_SETMASK, &old, nullptr);
     }
-    set_signal_mask(SIG_SETMASK, &old, nullptr);
     if (run_fork_handlers)
         run_fork_handlers(child ? 1 : 0);
     // After the handlers, so that they cannot change what errno reports.
