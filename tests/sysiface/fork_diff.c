@@ -76,6 +76,19 @@ static void test_handlers(void)
     waitpid(pid, &st, 0);
     printf("-- after child\n");
     fflush(stdout);
+
+    /* _Fork and vfork run no handlers. */
+    pid = _Fork();
+    if (pid == 0)
+        _exit(11);
+    waitpid(pid, &st, 0);
+    report("_Fork child", st);
+    pid = vfork();
+    if (pid == 0)
+        _exit(12);
+    waitpid(pid, &st, 0);
+    report("vfork child", st);
+    fflush(stdout);
 }
 
 static void test_statuses(void)
