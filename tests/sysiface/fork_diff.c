@@ -123,18 +123,25 @@ static void test_statuses(void)
     }
 
     /* Stopped and continued, seen by waitpid and by waitid. */
+    /* The child exits only once the parent has seen it continue. */
+    int go[2];
+    pipe(go);
     fflush(stdout);
     pid_t pid = fork();
     if (pid == 0) {
+        char c;
+        close(go[1]);
         raise(SIGSTOP);
-        _exit(4);
+        _exit(read(go[0], &c, 1) == 0 ? 4 : 5);
     }
+    close(go[0]);
     int st;
     printf("waitpid: %d\n", waitpid(pid, &st, WUNTRACED) == pid);
     report("stopped", st);
     kill(pid, SIGCONT);
     printf("waitpid: %d\n", waitpid(pid, &st, WCONTINUED) == pid);
     report("continued", st);
+    close(go[1]);
     siginfo_t si;
     memset(&si, 0, sizeof si);
     printf("waitid: %d\n", waitid(P_PID, (id_t)pid, &si, WEXITED));

@@ -4,12 +4,12 @@
  * process id), and be able to start and join threads of its own.  A child
  * that deadlocks is ended by its alarm and fails the test.
  *
- * qemu-user itself fails an assertion when a fork child of a threaded
- * guest starts a thread, so the child's own threads are checked only on
- * the real kernel.
+ * qemu-user cannot run this: its fork child of a guest whose other
+ * threads are busy now and then hangs inside qemu, and it fails an
+ * assertion when such a child starts a thread.
  *
  * vela-test: cflags=-fno-builtin
- * vela-test: kernel-env=VELA_CHILD_THREADS=1
+ * vela-test: kernel-only=qemu-user hangs or asserts forking a guest with busy threads
  */
 #include "check.h"
 #include <pthread.h>
@@ -61,9 +61,8 @@ static int child_work(void)
         return 4;
     pthread_t t;
     void *r;
-    if (getenv("VELA_CHILD_THREADS") &&
-        (pthread_create(&t, NULL, child_thread, (char *)p) || pthread_join(t, &r) ||
-         r != (char *)p + 1))
+    if (pthread_create(&t, NULL, child_thread, (char *)p) || pthread_join(t, &r) ||
+        r != (char *)p + 1)
         return 5;
     free(p);
     return 0;
@@ -84,8 +83,6 @@ int main(void)
         CHECK_INT(waitpid(pid, &st, 0), pid);
         CHECK_INT(st, 0);  /* WIFEXITED, status 0 */
     }
-    if (!getenv("VELA_CHILD_THREADS"))
-        printf("SKIP part: threads in the fork child (qemu-user asserts on them)\n");
     stop = 1;
     for (int i = 0; i < WORKERS; i++)
         CHECK_INT(pthread_join(w[i], NULL), 0);
