@@ -22,6 +22,23 @@ namespace heap {
 Context ctx;
 volatile int lock_word;
 
+} // namespace heap
+
+// Beside the lock word it guards, so that fork's weak reference to the
+// hook is resolved in every program that can hold the lock.
+void malloc_atfork(int who)
+{
+    using namespace heap;
+    if (who < 0)
+        take_lock();
+    else if (!who)
+        drop_lock();
+    else
+        lock_word = 0;
+}
+
+namespace heap {
+
 long map_anonymous(size_t len)
 {
     return vela::map_anonymous(len, PROT_READ | PROT_WRITE);

@@ -1,4 +1,4 @@
-// The loader's memory donation and the fork hook.
+// The loader's memory donation.
 #include "alloc/heap.h"
 
 namespace vela {
@@ -36,17 +36,6 @@ void malloc_donate(char *start, char *end)
         a += size + kUnit;
     }
     drop_lock();
-}
-
-void malloc_atfork(int who)
-{
-    using namespace heap;
-    if (who < 0)
-        take_lock();
-    else if (!who)
-        drop_lock();
-    else
-        lock_word = 0;
 }
 
 } // namespace vela

@@ -7,8 +7,12 @@ namespace {
 constexpr int kQuickSlots = 32;
 void (*quick_fn[kQuickSlots])();
 int quick_count;
-volatile int quick_lock;
 } // namespace
+
+namespace vela {
+volatile int quick_lock;  // fork takes it too
+}
+using vela::quick_lock;
 
 VELA_EXPORT int at_quick_exit(void (*fn)())
 {

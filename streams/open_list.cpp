@@ -7,8 +7,8 @@
 namespace vela {
 namespace {
 File *open_head;
-volatile int open_list_word;
 } // namespace
+volatile int open_list_word;  // fork takes it too
 
 File **open_list_lock()
 {

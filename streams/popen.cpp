@@ -1,44 +1,16 @@
 // popen and pclose: a stream on a pipe to or from "/bin/sh -c cmd".
 //
-// The child is made with a fork-style clone and runs nothing but raw
-// system calls before execve, so it touches no lock or allocator state
-// the fork may have copied mid-update.  It closes the pipes of every other
+// The child is made with posix_spawn.  It closes the pipes of every other
 // open popen stream (their parent ends are inheritable when the mode had
 // no 'e'), so a child never holds a sibling's pipe open.  The open-stream
 // list stays locked from that scan until the child exists, so a pipe
 // stream made concurrently is either closed in the child or not yet there.
 #include "streams/creation.h"
 #include "runtime/kernel/files.h"
-#include "runtime/kernel/signal.h"
 #include <errno.h>
+#include <spawn.h>
 
 extern "C" char **__environ;
-
-namespace vela {
-namespace {
-
-constexpr int kExitNotRun = 127;
-
-[[noreturn]] void run_child(const char *cmd, int end, int target, File *list)
-{
-    for (File *f = list; f; f = f->next)
-        if (f->pipe_pid && f->fd >= 0)
-            sys(__NR_close, f->fd);
-    if (end == target)
-        sys(__NR_fcntl64, end, F_SETFD, 0);
-    else if (sys(__NR_dup2, end, target) < 0)
-        goto out;
-    {
-        const char *argv[] = {"sh", "-c", cmd, nullptr};
-        sys(__NR_execve, "/bin/sh", argv, __environ);
-    }
-out:
-    for (;;)
-        sys(__NR_exit_group, kExitNotRun);
-}
-
-} // namespace
-} // namespace vela
 
 using namespace vela;
 
@@ -63,15 +35,26 @@ VELA_EXPORT FILE *popen(const char *cmd, const char *mode)
         sys(__NR_close, p[1]);
         return nullptr;
     }
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
     File **head = open_list_lock();
-    long pid = sys(__NR_clone, SIGCHLD, 0, 0, 0, 0);
-    if (pid == 0)
-        run_child(cmd, p[theirs], mine ? 0 : 1, *head);
-    if (pid < 0) {
+    int err = 0;
+    for (File *o = *head; o && !err; o = o->next)
+        if (o->pipe_pid && o->fd >= 0)
+            err = posix_spawn_file_actions_addclose(&fa, o->fd);
+    if (!err)
+        err = posix_spawn_file_actions_adddup2(&fa, p[theirs], mine ? 0 : 1);
+    pid_t pid;
+    if (!err) {
+        const char *argv[] = {"sh", "-c", cmd, nullptr};
+        err = posix_spawn(&pid, "/bin/sh", &fa, nullptr, (char *const *)argv, __environ);
+    }
+    posix_spawn_file_actions_destroy(&fa);
+    if (err) {
         open_list_unlock();
         fclose_internal(f);
         sys(__NR_close, p[theirs]);
-        set_errno((int)-pid);
+        set_errno(err);
         return nullptr;
     }
     f->pipe_pid = (int)pid;

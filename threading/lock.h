@@ -49,5 +49,7 @@ void thread_list_wait_free();
 void mapping_hold();
 void mapping_release();
 void mapping_wait_clear();
+// In a fork child: no holder or waiter of the parent exists there.
+void mapping_reset();
 
 } // namespace vela

@@ -17,6 +17,12 @@ void mapping_release()
         futex_wake(&mapping_holders, -1, true);
 }
 
+void mapping_reset()
+{
+    mapping_holders = 0;
+    mapping_waiters = 0;
+}
+
 void mapping_wait_clear()
 {
     int seen;

@@ -47,7 +47,9 @@ struct BuiltinState {
 static_assert(BuiltinState().words[1] == 0x5851F42Du);
 
 constinit BuiltinState builtin;
-volatile int random_lock;
+} // namespace
+volatile int random_lock;  // fork takes it too
+namespace {
 uint32_t *x = builtin.words + 1;
 int degree = kBuiltinDegree, ii = 3, jj = 0;
 

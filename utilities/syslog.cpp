@@ -28,7 +28,9 @@ constexpr int kPriorityBits = LOG_FACMASK | LOG_PRIMASK;
 constexpr char kLogPath[] = "/dev/log";
 constexpr char kConsole[] = "/dev/console";
 
-volatile int log_lock;
+} // namespace
+volatile int log_lock;  // fork takes it too
+namespace {
 int log_mask = kAllLevels;
 int log_fd = -1;
 int log_facility = LOG_USER;

@@ -1,0 +1,43 @@
+// _Fork: the kernel fork and what the child must fix at once.
+//
+// The child starts as a copy of the calling thread only.  Its descriptor
+// still describes the parent's thread: it gets its own id (registered as
+// the clear-tid address on the thread-list lock word, as every thread's
+// is), an empty robust list and a thread list of itself.  The locks-needed
+// flag drops to -1 when threads ever existed, so the child's next lock
+// calls still take locks once (a lock held across the fork then resets).
+#include "sysiface/process.h"
+#include "runtime/abort.h"
+#include "runtime/syscall.h"
+#include "runtime/kernel/signal.h"
+#include "threading/descriptor.h"
+#include "threading/lock.h"
+#include <unistd.h>
+
+namespace vela {
+
+long fork_raw()
+{
+    KernelSigset old;
+    set_signal_mask(SIG_BLOCK, &kAllSignals, &old);
+    lock(&abort_lock);
+    long r = sys(__NR_fork);
+    if (r == 0) {
+        Thread *me = self();
+        me->tid = (int)sys(__NR_set_tid_address, &thread_list_lock_word);
+        me->robust_offset = 0;
+        me->robust_pending = nullptr;
+        me->prev = me->next = me;
+        thread_list_lock_word = 0;
+        libc.threads_minus_1 = 0;
+        if (libc.need_locks)
+            libc.need_locks = -1;
+    }
+    unlock(&abort_lock);
+    set_signal_mask(SIG_SETMASK, &old, nullptr);
+    return r;
+}
+
+} // namespace vela
+
+VELA_EXPORT pid_t _Fork(void) { return (pid_t)vela::finish_syscall(vela::fork_raw()); }
