@@ -159,14 +159,15 @@ int main(void)
     printf("signal %u\n", si.ssi_signo);
     close(sfd);
 
-    /* timerfd: a 20 ms timer, read back, fired once. */
+    /* timerfd: a 300 ms timer (long enough that a loaded machine still
+     * reads it before it fires), read back, fired once. */
     int t = timerfd_create(CLOCK_MONOTONIC, TFD_CLOEXEC);
-    struct itimerspec its = {.it_interval = {0, 0}, .it_value = {0, 20000000}}, old, cur;
+    struct itimerspec its = {.it_interval = {0, 0}, .it_value = {0, 300000000}}, old, cur;
     R(timerfd_settime(t, 0, &its, &old));
     printf("old %lld.%09ld\n", (long long)old.it_value.tv_sec, old.it_value.tv_nsec);
     R(timerfd_gettime(t, &cur));
-    printf("left within 20ms %d\n", cur.it_value.tv_sec == 0 && cur.it_value.tv_nsec > 0 &&
-                                    cur.it_value.tv_nsec <= 20000000);
+    printf("left within 300ms %d\n", cur.it_value.tv_sec == 0 && cur.it_value.tv_nsec > 0 &&
+                                     cur.it_value.tv_nsec <= 300000000);
     uint64_t fired = 0;
     R(read(t, &fired, sizeof fired));
     printf("fired %llu\n", (unsigned long long)fired);

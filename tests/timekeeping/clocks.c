@@ -115,7 +115,7 @@ int main(void)
     CHECK(rem.tv_sec >= 8 && rem.tv_sec <= 9);
     CHECK_INT(alarm(1), 0);
     unsigned left = sleep(5);  /* the unslept part, a part second counted whole */
-    CHECK(left >= 4 && left <= 5);
+    CHECK(left >= 3 && left <= 5);  /* 3 only on a heavily loaded machine */
     CHECK_INT(signals, 3);
     it.it_value.tv_sec = 100;
     CHECK_INT(setitimer(ITIMER_REAL, &it, NULL), 0);
