@@ -6,6 +6,7 @@
  *     and fold under FNM_CASEFOLD like any other member;
  *   - under FNM_CASEFOLD a class tests both cases, so [[:upper:]] takes 'a';
  *   - a class name of 16 characters or more names no class;
+ *   - under FNM_PATHNAME an escaped slash is a slash, also after a star;
  * and the time bound: stars never backtrack, so the classic exponential
  * patterns finish at once.
  * vela-test: cflags=-fno-builtin */
@@ -61,6 +62,8 @@ static const struct row rules[] = {
     {"a/b", "a/b/c", FNM_PATHNAME | FNM_LEADING_DIR, 1},
     {"a/*/.x", "a/b/.x", FNM_PATHNAME | FNM_PERIOD, 1},
     {"a/*/*", "a/b/.x", FNM_PATHNAME | FNM_PERIOD, 0},
+    {"*\\/b", "a/b", FNM_PATHNAME, 1},
+    {"a\\/*", "a/b", FNM_PATHNAME, 1},
     {"[z-a]", "z", 0, 0},
     {"[\\]]", "]", 0, 1},
     {"[\\]]", "\\]", FNM_NOESCAPE, 1},
