@@ -60,7 +60,7 @@ int main(void)
             random_text(str, 10, "abAB/.-]!\\[");
             int flags = flag_sets[next(sizeof flag_sets / sizeof *flag_sets)];
             /* The peer does not let a star run up to an escaped slash
-             * under FNM_PATHNAME ("*\/b" fails on "a/b" while "a\/*"
+             * under FNM_PATHNAME ("*\/b" fails on "a/b" though "a\/b"
              * matches it); here "\/" is a slash wherever it stands. */
             if ((flags & FNM_PATHNAME) && strstr(pat, "\\/"))
                 continue;
