@@ -128,6 +128,10 @@ unsigned char type_of(const char *path, bool follow, long *err)
     return S_ISDIR(st.mode) ? DT_DIR : S_ISLNK(st.mode) ? DT_LNK : DT_REG;
 }
 
+// The type glob starts with: nothing is known about the path buffer, so
+// a pattern without wildcards (or a bare tilde) must be checked with lstat.
+constexpr unsigned char kUnchecked = 0xff;
+
 int walk(Walk &w, size_t pos, const char *pat, unsigned char type);
 
 // Reads the directory named by path[0, pos) and walks the rest of the
@@ -195,14 +199,17 @@ int search_directory(Walk &w, size_t pos, const char *pat, const char *end)
 }
 
 // Walks the pattern from pat with the path buffer filled to pos; type is
-// the directory-entry type of the last name in the buffer, or 0.
+// the directory-entry type of the last name in the buffer (DT_UNKNOWN when
+// the directory did not say), or kUnchecked.
 int walk(Walk &w, size_t pos, const char *pat, unsigned char type)
 {
     bool noescape = w.flags & GLOB_NOESCAPE;
-    if (!type && !(w.flags & GLOB_MARK))
-        type = DT_REG;
+    if (type == kUnchecked)
+        type = DT_UNKNOWN;
+    else if (type == DT_UNKNOWN && !(w.flags & GLOB_MARK))
+        type = DT_REG;  // only an lstat would say more, and nobody asks
     if (*pat && type != DT_DIR)
-        type = 0;
+        type = DT_UNKNOWN;
     for (;;) {
         while (*pat == '/') {
             if (pos + 1 >= kPathMax)
@@ -223,7 +230,7 @@ int walk(Walk &w, size_t pos, const char *pat, unsigned char type)
             w.path[pos++] = *p;
         }
         pat = end;
-        type = 0;
+        type = DT_UNKNOWN;
     }
     // The buffer names one candidate.
     w.path[pos] = 0;
@@ -320,7 +327,7 @@ int glob_pattern(const char *pat, int flags, ErrorFunction errfunc, glob_t *g)
             rest = name_end;
         }
         if (!err)
-            err = walk(*w, pos, rest, 0);
+            err = walk(*w, pos, rest, kUnchecked);
     }
     Match *list = w->head;
     size_t n = w->count;
