@@ -35,15 +35,10 @@ constexpr int kStar = -5;
 // A character class name of this length or more names no class.
 constexpr size_t kClassNameMax = 16;
 
-// The character at s (at most n bytes), its length in len; -1 with len 1
-// for a byte that does not decode.
-int decode(const char *s, size_t n, size_t &len)
+// The character at s (at most n bytes) beyond ASCII, its length in len;
+// -1 with len 1 for a byte that does not decode.
+VELA_NOINLINE int decode_multibyte_char(const char *s, size_t n, size_t &len)
 {
-    unsigned char b = (unsigned char)*s;
-    if (b < 0x80) {
-        len = 1;
-        return b;
-    }
     wchar_t wc;
     mbstate_t st = {};
     size_t r = decode_multibyte(&wc, s, n, &st);
@@ -53,6 +48,18 @@ int decode(const char *s, size_t n, size_t &len)
     }
     len = r;
     return (int)wc;
+}
+
+// The character at s (at most n bytes), its length in len; -1 with len 1
+// for a byte that does not decode.
+inline __attribute__((always_inline)) int decode(const char *s, size_t n, size_t &len)
+{
+    unsigned char b = (unsigned char)*s;
+    if (VELA_LIKELY(b < 0x80)) {
+        len = 1;
+        return b;
+    }
+    return decode_multibyte_char(s, n, len);
 }
 
 // The other case of c under FNM_CASEFOLD: its upper case if that differs,
@@ -96,12 +103,9 @@ size_t bracket_length(const char *p, size_t m, int flags)
     return k < m && p[k] == ']' ? k + 1 : 0;
 }
 
-// The token at p (at most m bytes) and its length in len.
-int read_token(const char *p, size_t m, size_t &len, int flags)
+// The tokens that start with a special byte, or one beyond ASCII.
+VELA_NOINLINE int read_special_token(const char *p, size_t m, size_t &len, int flags)
 {
-    len = 0;
-    if (!m || !*p)
-        return kEnd;
     len = 1;
     switch (*p) {
     case '\\':
@@ -125,6 +129,36 @@ int read_token(const char *p, size_t m, size_t &len, int flags)
     }
     int c = decode(p, m, len);
     return c < 0 ? kUnmatchable : c;
+}
+
+} // namespace
+
+// Whether byte b starts a token other than itself (or the end).
+constexpr bool is_special(unsigned char b)
+{
+    return !b || b == '\\' || b == '[' || b == '*' || b == '?' || b >= 0x80;
+}
+
+namespace {
+
+// The token at p (at most m bytes) and its length in len.  Most pattern
+// bytes are plain characters: they are told apart inline.
+inline __attribute__((always_inline)) int read_token(const char *p, size_t m, size_t &len, int flags)
+{
+    if (VELA_UNLIKELY(!m)) {
+        len = 0;
+        return kEnd;
+    }
+    unsigned char b = (unsigned char)*p;
+    if (VELA_LIKELY(!is_special(b))) {
+        len = 1;
+        return b;
+    }
+    if (!b) {
+        len = 0;
+        return kEnd;
+    }
+    return read_special_token(p, m, len, flags);
 }
 
 // One element of a bracket expression: a character (c), a class (cls),
@@ -242,19 +276,19 @@ bool match_segment(const char *p, const char *pe, const char *s, const char *se,
     if ((flags & FNM_PERIOD) && s < se && *s == '.' && read_token(p, (size_t)(pe - p), pl, flags) != '.')
         return false;
 
-    // The head: up to the first star.
-    const char *head_end = p;
+    // The head: up to the first star, one to one.
     for (;;) {
-        int t = read_token(head_end, (size_t)(pe - head_end), pl, flags);
-        if (t == kEnd || t == kStar)
+        int t = read_token(p, (size_t)(pe - p), pl, flags);
+        if (t == kEnd)
+            return s == se;
+        if (t == kStar)
             break;
-        head_end += pl;
+        size_t sl;
+        if (t == kUnmatchable || s == se || !token_matches(t, p, decode(s, (size_t)(se - s), sl), flags))
+            return false;
+        p += pl;
+        s += sl;
     }
-    if (!match_run(p, head_end, s, se, flags))
-        return false;
-    if (head_end == pe)
-        return s == se;
-    p = head_end;
 
     // The tail: the tokens after the last star match the end of the string.
     const char *last_star = p;
@@ -270,7 +304,7 @@ bool match_segment(const char *p, const char *pe, const char *s, const char *se,
             tail_tokens++;
         }
     }
-    const char *tail = last_star + 1;
+    const char *first_star = p, *tail = last_star + 1;
     if ((size_t)(se - s) < tail_tokens)
         return false;
     const char *ts = se;
@@ -286,6 +320,8 @@ bool match_segment(const char *p, const char *pe, const char *s, const char *se,
     const char *te = ts;
     if (!match_run(tail, pe, te, se, flags) || te != se)
         return false;
+    if (last_star == first_star)
+        return true;  // one star takes whatever lies between head and tail
     pe = last_star;
     se = ts;
 
@@ -343,8 +379,7 @@ const char *component_end(const char *p, const char *pe, int flags)
 
 int match_wildcard(const char *pat, size_t m, const char *str, size_t n, int flags)
 {
-    const char *pe = pat + string_length_max(pat, m);
-    const char *se = str + string_length_max(str, n);
+    const char *pe = pat + m, *se = str + n;
     if (flags & FNM_PATHNAME) {
         const char *p = pat, *s = str;
         for (;;) {
@@ -375,7 +410,34 @@ int match_wildcard(const char *pat, size_t m, const char *str, size_t n, int fla
 
 } // namespace vela
 
+// Most calls fail on a plain character of the pattern: patterns tend to
+// begin or end with a literal part ("lib*", "*.c") that most names do
+// not share.  Each plain character matches only the same byte, so a
+// difference there decides the call before the matcher measures anything.
+// At the end, the plain run after the last byte that could start or end a
+// wildcard must be the end of the string, unless FNM_LEADING_DIR lets the
+// pattern end early.  (Under FNM_CASEFOLD a letter has two forms, and the
+// matcher is left to decide.)
 VELA_EXPORT int fnmatch(const char *pat, const char *str, int flags)
 {
-    return vela::match_wildcard(pat, (size_t)-1, str, (size_t)-1, flags);
+    if (!(flags & FNM_CASEFOLD)) {
+        for (size_t i = 0;; i++) {
+            unsigned char c = (unsigned char)pat[i];
+            if (vela::is_special(c))
+                break;
+            if (c != (unsigned char)str[i])
+                return FNM_NOMATCH;
+        }
+    }
+    size_t m = vela::string_length(pat), n = vela::string_length(str);
+    if (!(flags & (FNM_CASEFOLD | FNM_LEADING_DIR))) {
+        for (size_t k = 1; k <= m; k++) {
+            unsigned char c = (unsigned char)pat[m - k];
+            if (vela::is_special(c) || c == ']')
+                break;
+            if (k > n || c != (unsigned char)str[n - k])
+                return FNM_NOMATCH;
+        }
+    }
+    return vela::match_wildcard(pat, m, str, n, flags);
 }

@@ -5,9 +5,8 @@
 
 namespace vela __attribute__((visibility("hidden"))) {
 
-// fnmatch on a pattern and a string given with their lengths (either may
-// also end earlier at a NUL).  Returns 0 on a match, FNM_NOMATCH
-// otherwise.
+// fnmatch on a pattern of m bytes and a string of n bytes, neither of
+// which holds a NUL.  Returns 0 on a match, FNM_NOMATCH otherwise.
 int match_wildcard(const char *pat, size_t m, const char *str, size_t n, int flags);
 
 } // namespace vela
