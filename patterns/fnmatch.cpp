@@ -19,6 +19,7 @@
 #include "text/wide_case.h"
 #include "utilities/string_ops.h"
 #include <fnmatch.h>
+#include <stdint.h>
 #include <wctype.h>
 
 namespace vela {
@@ -66,8 +67,8 @@ inline __attribute__((always_inline)) int decode(const char *s, size_t n, size_t
 // else its lower case.
 int fold(int c)
 {
-    if (c < 0)
-        return c;
+    if (c < 0x80)
+        return unsigned(c - 'a') < 26 ? c - 0x20 : unsigned(c - 'A') < 26 ? c + 0x20 : c;  // also -1
     wint_t u = fold_case((wint_t)c, true);
     return (int)(u != (wint_t)c ? u : fold_case((wint_t)c, false));
 }
@@ -133,10 +134,34 @@ VELA_NOINLINE int read_special_token(const char *p, size_t m, size_t &len, int f
 
 } // namespace
 
-// Whether byte b starts a token other than itself (or the end).
-constexpr bool is_special(unsigned char b)
+// The bytes that start a token other than themselves, or end the
+// pattern: one bit each.
+struct ByteSet {
+    uint32_t bits[8];
+};
+constexpr ByteSet make_special()
 {
-    return !b || b == '\\' || b == '[' || b == '*' || b == '?' || b >= 0x80;
+    ByteSet t = {};
+    constexpr unsigned char kStarters[] = {0, '\\', '[', '*', '?'};
+    for (unsigned b : kStarters)
+        t.bits[b >> 5] |= 1u << (b & 31);
+    for (unsigned b = 0x80; b < 0x100; b++)
+        t.bits[b >> 5] |= 1u << (b & 31);
+    return t;
+}
+inline constexpr ByteSet kSpecial = make_special();
+
+// Whether byte b starts a token other than itself (or the end).
+inline bool is_special(unsigned char b) { return kSpecial.bits[b >> 5] >> (b & 31) & 1; }
+
+// Whether pattern byte c, a plain character, can match string byte b:
+// under FNM_CASEFOLD also an ASCII letter of the other case, and any byte
+// beyond ASCII, which might be a character that folds to c.
+inline bool may_match(unsigned char c, unsigned char b, bool casefold)
+{
+    if (c == b)
+        return true;
+    return casefold && ((c ^ b) == 0x20 ? unsigned((c | 0x20) - 'a') < 26 : b >= 0x80);
 }
 
 namespace {
@@ -208,7 +233,7 @@ const char *read_element(const char *p, int flags, Element &e)
 // at p, which bracket_length has measured.  A character followed by '-'
 // and another character is the start of a range, not a member by itself,
 // so a reversed range such as "[z-a]" matches nothing.
-bool in_bracket(const char *p, int k, int kf, int flags)
+VELA_NOINLINE bool in_bracket(const char *p, int k, int kf, int flags)
 {
     p++;
     bool negated = *p == '!' || *p == '^';
@@ -237,16 +262,15 @@ bool in_bracket(const char *p, int k, int kf, int flags)
 }
 
 // Whether pattern token t (at p) matches the string character k.
-bool token_matches(int t, const char *p, int k, int flags)
+inline __attribute__((always_inline)) bool token_matches(int t, const char *p, int k, int flags)
 {
     if (k < 0)
         return false;
-    int kf = flags & FNM_CASEFOLD ? fold(k) : k;
-    if (t == kQuestion)
+    if (t == k || t == kQuestion)
         return true;
     if (t == kBracket)
-        return in_bracket(p, k, kf, flags);
-    return t == k || t == kf;
+        return in_bracket(p, k, flags & FNM_CASEFOLD ? fold(k) : k, flags);
+    return (flags & FNM_CASEFOLD) && t >= 0 && t == fold(k);
 }
 
 // Matches the star-free run of tokens [p, pe) one to one at s, within
@@ -412,32 +436,32 @@ int match_wildcard(const char *pat, size_t m, const char *str, size_t n, int fla
 
 // Most calls fail on a plain character of the pattern: patterns tend to
 // begin or end with a literal part ("lib*", "*.c") that most names do
-// not share.  Each plain character matches only the same byte, so a
-// difference there decides the call before the matcher measures anything.
+// not share.  A plain character matches one character, so a byte it
+// cannot match decides the call before the matcher measures anything.
 // At the end, the plain run after the last byte that could start or end a
 // wildcard must be the end of the string, unless FNM_LEADING_DIR lets the
-// pattern end early.  (Under FNM_CASEFOLD a letter has two forms, and the
-// matcher is left to decide.)
+// pattern end early.
 VELA_EXPORT int fnmatch(const char *pat, const char *str, int flags)
 {
-    if (!(flags & FNM_CASEFOLD)) {
-        for (size_t i = 0;; i++) {
-            unsigned char c = (unsigned char)pat[i];
-            if (vela::is_special(c))
-                break;
-            if (c != (unsigned char)str[i])
-                return FNM_NOMATCH;
-        }
+    using namespace vela;
+    bool casefold = flags & FNM_CASEFOLD;
+    size_t i = 0;
+    for (;; i++) {
+        unsigned char c = (unsigned char)pat[i];
+        if (is_special(c))
+            break;
+        if (!may_match(c, (unsigned char)str[i], casefold))
+            return FNM_NOMATCH;
     }
-    size_t m = vela::string_length(pat), n = vela::string_length(str);
-    if (!(flags & (FNM_CASEFOLD | FNM_LEADING_DIR))) {
+    size_t m = i + string_length(pat + i), n = string_length(str);
+    if (!(flags & FNM_LEADING_DIR)) {
         for (size_t k = 1; k <= m; k++) {
             unsigned char c = (unsigned char)pat[m - k];
-            if (vela::is_special(c) || c == ']')
+            if (is_special(c) || c == ']')
                 break;
-            if (k > n || c != (unsigned char)str[n - k])
+            if (k > n || !may_match(c, (unsigned char)str[n - k], casefold))
                 return FNM_NOMATCH;
         }
     }
-    return vela::match_wildcard(pat, m, str, n, flags);
+    return match_wildcard(pat, m, str, n, flags);
 }

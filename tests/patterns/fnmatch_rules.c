@@ -99,6 +99,12 @@ static const struct row utf8[] = {
     {"*\xff*", "a\xff", 0, 0},
     {"?", "\xf0\x9f\x98\x80", 0, 1},
     {"a?b", "a\xe2\x82\xac" "b", 0, 1},
+    /* The Kelvin sign folds to 'k': an ASCII letter of the pattern may
+     * match a character beyond ASCII, at either end of the pattern. */
+    {"k", "\xe2\x84\xaa", FNM_CASEFOLD, 1},
+    {"*k", "a\xe2\x84\xaa", FNM_CASEFOLD, 1},
+    {"k*", "\xe2\x84\xaa" "a", FNM_CASEFOLD, 1},
+    {"k", "\xe2\x84\xaa", 0, 0},
 };
 
 /* Pathological patterns must finish quickly: a long subject against
