@@ -440,7 +440,52 @@ int match_wildcard(const char *pat, size_t m, const char *str, size_t n, int fla
 // cannot match decides the call before the matcher measures anything.
 // At the end, the plain run after the last byte that could start or end a
 // wildcard must be the end of the string, unless FNM_LEADING_DIR lets the
-// pattern end early.
+// pattern end early.  fnmatch tests the start before it measures the
+// string.
+namespace vela {
+
+namespace {
+
+// Whether the plain start of the pattern (of m bytes) rules out the
+// string (of n bytes).
+inline bool start_differs(const char *pat, size_t m, const char *str, size_t n, bool casefold)
+{
+    for (size_t i = 0; i < m; i++) {
+        unsigned char c = (unsigned char)pat[i];
+        if (is_special(c))
+            break;
+        if (i >= n || !may_match(c, (unsigned char)str[i], casefold))
+            return true;
+    }
+    return false;
+}
+
+// Whether the plain end of the pattern rules out the string.
+inline bool end_differs(const char *pat, size_t m, const char *str, size_t n, int flags)
+{
+    if (flags & FNM_LEADING_DIR)
+        return false;
+    for (size_t k = 1; k <= m; k++) {
+        unsigned char c = (unsigned char)pat[m - k];
+        if (is_special(c) || c == ']')
+            break;
+        if (k > n || !may_match(c, (unsigned char)str[n - k], flags & FNM_CASEFOLD))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int match_name(const char *pat, size_t m, const char *name, size_t n, int flags)
+{
+    if (start_differs(pat, m, name, n, flags & FNM_CASEFOLD) || end_differs(pat, m, name, n, flags))
+        return FNM_NOMATCH;
+    return match_wildcard(pat, m, name, n, flags);
+}
+
+} // namespace vela
+
 VELA_EXPORT int fnmatch(const char *pat, const char *str, int flags)
 {
     using namespace vela;
@@ -454,14 +499,7 @@ VELA_EXPORT int fnmatch(const char *pat, const char *str, int flags)
             return FNM_NOMATCH;
     }
     size_t m = i + string_length(pat + i), n = string_length(str);
-    if (!(flags & FNM_LEADING_DIR)) {
-        for (size_t k = 1; k <= m; k++) {
-            unsigned char c = (unsigned char)pat[m - k];
-            if (is_special(c) || c == ']')
-                break;
-            if (k > n || !may_match(c, (unsigned char)str[n - k], casefold))
-                return FNM_NOMATCH;
-        }
-    }
+    if (end_differs(pat, m, str, n, flags))
+        return FNM_NOMATCH;
     return match_wildcard(pat, m, str, n, flags);
 }

@@ -180,7 +180,7 @@ int search_directory(Walk &w, size_t pos, const char *pat, const char *end)
         // pattern that spells the period takes them on the way down.
         if (more && is_dot_or_dotdot(e->d_name))
             f |= FNM_PERIOD;
-        if (match_wildcard(pat, (size_t)(end - pat), e->d_name, n, f))
+        if (match_name(pat, (size_t)(end - pat), e->d_name, n, f))
             continue;
         copy_memory(w.path + pos, e->d_name, n + 1);
         // A link (or an entry of unknown type) on the way down must lead

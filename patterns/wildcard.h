@@ -9,4 +9,8 @@ namespace vela __attribute__((visibility("hidden"))) {
 // which holds a NUL.  Returns 0 on a match, FNM_NOMATCH otherwise.
 int match_wildcard(const char *pat, size_t m, const char *str, size_t n, int flags);
 
+// The same, first ruling out names by the pattern's literal start and end
+// (what glob calls for each directory entry).
+int match_name(const char *pat, size_t m, const char *name, size_t n, int flags);
+
 } // namespace vela
