@@ -16,7 +16,6 @@
 #include "patterns/wildcard.h"
 #include "alloc/private.h"
 #include "sysiface/dir.h"
-#include "utilities/smoothsort.h"
 #include "utilities/string_ops.h"
 #include <errno.h>
 #include <fnmatch.h>
@@ -253,12 +252,29 @@ int walk(Walk &w, size_t pos, const char *pat, unsigned char type)
     return add_match(w, w.path, pos, (w.flags & GLOB_MARK) && type == DT_DIR);
 }
 
-struct NameOrder {
-    int operator()(const void *a, const void *b) const
-    {
-        return compare_strings(*(char *const *)a, *(char *const *)b);
+// Sorts the list by name (strcmp order): a merge sort of the links, which
+// needs no memory and few comparisons, the costly part with long shared
+// prefixes such as "entry-0001.c".
+Match *sort_matches(Match *list, size_t n)
+{
+    if (n < 2)
+        return list;
+    Match *second = list;
+    for (size_t i = 1; i < n / 2; i++)
+        second = second->next;
+    Match *rest = second->next;
+    second->next = nullptr;
+    Match *a = sort_matches(list, n / 2), *b = sort_matches(rest, n - n / 2);
+    Match *head = nullptr, **tail = &head;
+    while (a && b) {
+        Match **take = compare_strings(a->name, b->name) <= 0 ? &a : &b;
+        *tail = *take;
+        tail = &(*take)->next;
+        *take = (*take)->next;
     }
-};
+    *tail = a ? a : b;
+    return head;
+}
 
 // Appends the list's names to the caller's vector (the list holds them
 // newest first), sorted unless GLOB_NOSORT.  The list is freed on
@@ -280,11 +296,15 @@ int append_matches(glob_t *g, Match *list, size_t n, int flags)
         for (size_t i = 0; i < offs; i++)
             v[i] = nullptr;
     char **add = v + offs + old;
-    for (size_t i = n; i--; list = list->next)
-        add[i] = list->name;
+    if (flags & GLOB_NOSORT) {
+        for (size_t i = n; i--; list = list->next)
+            add[i] = list->name;  // in the order the directories gave them
+    } else {
+        list = sort_matches(list, n);
+        for (size_t i = 0; i < n; i++, list = list->next)
+            add[i] = list->name;
+    }
     add[n] = nullptr;
-    if (!(flags & GLOB_NOSORT))
-        Smoothsort<NameOrder>(sizeof(char *), {}).sort((unsigned char *)add, n);
     g->gl_pathv = v;
     g->gl_pathc = old + n;
     return 0;
