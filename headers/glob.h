@@ -23,7 +23,10 @@ typedef struct {
 #define GLOB_APPEND   0x20
 #define GLOB_NOESCAPE 0x40
 #define GLOB_PERIOD   0x80
+#define GLOB_BRACE       0x0400  /* {a,b} alternatives, expanded before matching */
+#define GLOB_NOMAGIC     0x0800  /* GLOB_NOCHECK for patterns without wildcards */
 #define GLOB_TILDE       0x1000
+#define GLOB_ONLYDIR     0x2000  /* only directories are wanted (a hint) */
 #define GLOB_TILDE_CHECK 0x4000
 
 #define GLOB_NOSPACE 1
