@@ -111,19 +111,11 @@ constexpr Entry kEntries[] = {
     {ENOTRECOVERABLE, "State not recoverable"},
 };
 
-constexpr size_t text_length(const char *s)
-{
-    size_t n = 0;
-    while (s[n])
-        n++;
-    return n;
-}
-
 constexpr size_t block_size()
 {
     size_t n = 0;
     for (const Entry &e : kEntries)
-        n += text_length(e.text) + 1;
+        n += __builtin_strlen(e.text) + 1;
     return n;
 }
 
@@ -140,7 +132,7 @@ constexpr Table make_table()
     size_t at = 0;
     for (const Entry &e : kEntries) {
         t.offset[e.number] = (uint16_t)at;
-        for (size_t i = 0, n = text_length(e.text); i <= n; i++)
+        for (size_t i = 0, n = __builtin_strlen(e.text); i <= n; i++)
             t.block[at++] = e.text[i];
     }
     return t;

@@ -23,19 +23,11 @@ constexpr int kFirstRealtime = 32;
 static_assert(sizeof kNamed / sizeof *kNamed == kFirstRealtime);
 constexpr size_t kRealtimeTextSize = sizeof "RT64";
 
-constexpr size_t text_length(const char *s)
-{
-    size_t n = 0;
-    while (s[n])
-        n++;
-    return n;
-}
-
 constexpr size_t block_size()
 {
     size_t n = 0;
     for (const char *s : kNamed)
-        n += text_length(s) + 1;
+        n += __builtin_strlen(s) + 1;
     return n + (_NSIG - kFirstRealtime) * kRealtimeTextSize;
 }
 
@@ -51,7 +43,7 @@ constexpr Table make_table()
     for (int sig = 0; sig < _NSIG; sig++) {
         t.offset[sig] = (uint16_t)at;
         if (sig < kFirstRealtime) {
-            for (size_t i = 0, n = text_length(kNamed[sig]); i <= n; i++)
+            for (size_t i = 0, n = __builtin_strlen(kNamed[sig]); i <= n; i++)
                 t.block[at++] = kNamed[sig][i];
         } else {
             t.block[at++] = 'R';

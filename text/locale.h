@@ -5,6 +5,7 @@
 #pragma once
 
 #include "threading/descriptor.h"
+#include <locale.h>
 
 namespace vela __attribute__((visibility("hidden"))) {
 
@@ -31,6 +32,12 @@ inline const LocaleMap *locale_map(const LocaleRecord *loc, int cat)
 }
 
 inline const char *locale_name(const LocaleMap *m) { return m ? m->name : "C"; }
+
+// The record a locale_t handle names; LC_GLOBAL_LOCALE names the global one.
+inline const LocaleRecord *record_of(locale_t l)
+{
+    return l == LC_GLOBAL_LOCALE ? &libc.global_locale : (const LocaleRecord *)l;
+}
 
 // The map for category `cat` and locale name `name` (never fails: an
 // unknown name gets a placeholder map).  Called with the locale lock held.

@@ -73,7 +73,7 @@ VELA_ALIAS(newlocale, __newlocale);
 
 VELA_EXPORT locale_t duplocale(locale_t l)
 {
-    const LocaleRecord *from = l == LC_GLOBAL_LOCALE ? &libc.global_locale : as_record(l);
+    const LocaleRecord *from = record_of(l);
     auto *r = (LocaleRecord *)private_malloc(sizeof(LocaleRecord));
     if (r)
         *r = *from;

@@ -109,9 +109,7 @@ using namespace vela;
 VELA_EXPORT size_t strftime_l(char *__restrict s, size_t n, const char *__restrict fmt,
                               const struct tm *__restrict tm, locale_t loc)
 {
-    const LocaleRecord *rec =
-        loc == LC_GLOBAL_LOCALE ? &libc.global_locale : (const LocaleRecord *)loc;
-    return format_time(s, n, fmt, tm, rec);
+    return format_time(s, n, fmt, tm, record_of(loc));
 }
 VELA_ALIAS(strftime_l, __strftime_l);
 

@@ -97,9 +97,7 @@ using namespace vela;
 VELA_EXPORT size_t __wcsftime_l(wchar_t *__restrict s, size_t n, const wchar_t *__restrict fmt,
                                 const struct tm *__restrict tm, locale_t loc)
 {
-    const LocaleRecord *rec =
-        loc == LC_GLOBAL_LOCALE ? &libc.global_locale : (const LocaleRecord *)loc;
-    return format_wide(s, n, fmt, tm, rec);
+    return format_wide(s, n, fmt, tm, record_of(loc));
 }
 VELA_ALIAS(__wcsftime_l, wcsftime_l);
 
