@@ -29,8 +29,8 @@ extern volatile int random_lock __attribute__((weak));
 extern volatile int open_list_word __attribute__((weak));
 extern volatile int log_lock __attribute__((weak));
 extern volatile int zone_lock __attribute__((weak));
-extern RwLock thread_creation_lock __attribute__((weak));
-extern RwLock key_lock __attribute__((weak));
+extern LibraryRwLock thread_creation_lock __attribute__((weak));
+extern LibraryRwLock key_lock __attribute__((weak));
 void run_fork_handlers(int who) __attribute__((weak));
 void malloc_atfork(int who) __attribute__((weak));
 
@@ -106,13 +106,13 @@ VELA_EXPORT pid_t fork(void)
         }
         if (&thread_creation_lock) {
             if (child)
-                thread_creation_lock = RwLock{};
+                thread_creation_lock = LibraryRwLock{};
             else
                 rw_write_unlock(&thread_creation_lock);
         }
         if (&key_lock) {
             if (child)
-                key_lock = RwLock{};
+                key_lock = LibraryRwLock{};
             else
                 rw_read_unlock(&key_lock);
         }

@@ -12,7 +12,7 @@
 namespace vela {
 
 size_t default_stack_size = kDefaultStackSize, default_guard_size = kDefaultGuardSize;
-RwLock thread_creation_lock;
+LibraryRwLock thread_creation_lock;
 void *main_tsd[kKeys];
 
 // The program's PT_GNU_STACK size as the loader recorded it (loader/dso.h).

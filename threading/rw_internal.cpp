@@ -5,7 +5,7 @@ namespace vela {
 
 constexpr int kWriter = -1;
 
-void rw_read_lock(RwLock *l)
+void rw_read_lock(LibraryRwLock *l)
 {
     for (;;) {
         int s = l->state;
@@ -18,20 +18,20 @@ void rw_read_lock(RwLock *l)
     }
 }
 
-void rw_read_unlock(RwLock *l)
+void rw_read_unlock(LibraryRwLock *l)
 {
     if (a_fetch_add(&l->state, -1) == 1 && l->waiters)
         futex_wake(&l->state, -1, true);
 }
 
-void rw_write_lock(RwLock *l)
+void rw_write_lock(LibraryRwLock *l)
 {
     int s;
     while ((s = a_cas(&l->state, 0, kWriter)))
         wait_while(&l->state, &l->waiters, s, true);
 }
 
-void rw_write_unlock(RwLock *l)
+void rw_write_unlock(LibraryRwLock *l)
 {
     a_store(&l->state, 0);
     if (l->waiters)

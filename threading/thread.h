@@ -58,21 +58,21 @@ int create_thread(pthread_t *handle, const pthread_attr_t *attr, void *routine, 
 // lock, the key table): a count of readers, or kWriter, and a count of
 // sleepers.  Unlike the internal lock it is always really taken, so that a
 // reader that started single-threaded still keeps out a writer.
-struct RwLock {
+struct LibraryRwLock {
     volatile int state;
     volatile int waiters;
 };
-void rw_read_lock(RwLock *l);
-void rw_read_unlock(RwLock *l);
-void rw_write_lock(RwLock *l);
-void rw_write_unlock(RwLock *l);
+void rw_read_lock(LibraryRwLock *l);
+void rw_read_unlock(LibraryRwLock *l);
+void rw_write_lock(LibraryRwLock *l);
+void rw_write_unlock(LibraryRwLock *l);
 
 // Held shared while a thread is created and the defaults are read; held
 // exclusively by fork, dlopen and pthread_setattr_default_np.
-extern RwLock thread_creation_lock;
+extern LibraryRwLock thread_creation_lock;
 
 // The table of key destructors and its lock (threading/tsd.cpp).
-extern RwLock key_lock;
+extern LibraryRwLock key_lock;
 extern void *main_tsd[kKeys];
 // Runs the destructors of the calling thread's non-null values, at most
 // PTHREAD_DESTRUCTOR_ITERATIONS rounds.

@@ -7,7 +7,7 @@
 
 namespace vela {
 
-RwLock key_lock;
+LibraryRwLock key_lock;
 
 namespace {
 
