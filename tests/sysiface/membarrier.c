@@ -40,6 +40,11 @@ int main(void)
     for (int i = 0; i < 4; i++)
         CHECK_INT(pthread_create(&t[i], NULL, spin, (void *)&spins[i]), 0);
     CHECK_INT(pthread_create(&t[4], NULL, block_in_read, NULL), 0);
+    /* Every spinner is running before the barriers (on one processor
+     * with a coarse clock tick that can take a while). */
+    for (int i = 0; i < 4; i++)
+        while (!spins[i])
+            usleep(1000);
     usleep(20000);
     for (int i = 0; i < 50; i++) {
         CASE_AT(i);
@@ -52,8 +57,6 @@ int main(void)
     for (int i = 0; i < 5; i++)
         CHECK_INT(pthread_join(t[i], NULL), 0);
     CHECK_INT(read_result, 1);
-    for (int i = 0; i < 4; i++)
-        CHECK(spins[i] > 0);
 
     /* Flags with the expedited command, and unknown commands, are not
      * emulated: the kernel's error (EINVAL, or ENOSYS from a kernel or
