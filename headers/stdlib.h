@@ -56,6 +56,31 @@ char *getenv(const char *);
 int system(const char *);
 
 void *bsearch(const void *, const void *, size_t, size_t, int (*)(const void *, const void *));
+#if defined(__GNUC__) && defined(__OPTIMIZE__) && !defined(__OPTIMIZE_SIZE__) && \
+    !defined(__NO_INLINE__) && !defined(__VELA_LIBRARY_BUILD)
+/* Optimised callers get the search expanded in place, where the
+   comparison can be expanded too; the library's bsearch is the same
+   search, probe for probe. */
+extern __inline __attribute__((__gnu_inline__)) void *
+bsearch(const void *__key, const void *__base, size_t __nel, size_t __width,
+        int (*__cmp)(const void *, const void *))
+{
+    const char *__b = (const char *)__base;
+    while (__nel > 0) {
+        const char *__p = __b + (__nel / 2) * __width;
+        int __c = (*__cmp)(__key, __p);
+        if (__c == 0)
+            return (void *)__p;
+        if (__c < 0) {
+            __nel /= 2;
+        } else {
+            __b = __p + __width;
+            __nel -= __nel / 2 + 1;
+        }
+    }
+    return 0;
+}
+#endif
 void qsort(void *, size_t, size_t, int (*)(const void *, const void *));
 
 int abs(int);

@@ -6,6 +6,12 @@
 // is), an empty robust list and a thread list of itself.  The locks-needed
 // flag drops to -1 when threads ever existed, so the child's next lock
 // calls still take locks once (a lock held across the fork then resets).
+//
+// Signals are blocked around the fork so that no handler runs in the child
+// before these fix-ups (a handler calling raise would signal the parent).
+// A process that has never installed a handler has nothing that could
+// run there, and skips the two mask changes.
+#include "runtime/signal.h"
 #include "sysiface/process.h"
 #include "runtime/abort.h"
 #include "runtime/syscall.h"
@@ -18,8 +24,10 @@ namespace vela {
 
 long fork_raw()
 {
+    bool handlers = handler_set[0] | handler_set[1];
     KernelSigset old;
-    set_signal_mask(SIG_BLOCK, &kAllSignals, &old);
+    if (handlers)
+        set_signal_mask(SIG_BLOCK, &kAllSignals, &old);
     lock(&abort_lock);
     long r = sys(__NR_fork);
     if (r == 0) {
@@ -34,7 +42,8 @@ long fork_raw()
             libc.need_locks = -1;
     }
     unlock(&abort_lock);
-    set_signal_mask(SIG_SETMASK, &old, nullptr);
+    if (handlers)
+        set_signal_mask(SIG_SETMASK, &old, nullptr);
     return r;
 }
 

@@ -97,13 +97,3 @@ VELA_EXPORT ssize_t mq_receive(mqd_t q, char *msg, size_t n, unsigned *prio)
     return finish_syscall(
         timed<__NR_mq_timedreceive_time64, __NR_mq_timedreceive>(q, msg, n, (long)(uintptr_t)prio, nullptr));
 }
-
-// Notification by signal or none is the kernel's.  Notification by a new
-// thread needs the thread library, which is not built yet: until then it
-// is refused as unsupported.
-VELA_EXPORT int mq_notify(mqd_t q, const struct sigevent *ev)
-{
-    if (ev && ev->sigev_notify == SIGEV_THREAD)
-        return (int)set_errno(ENOSYS);
-    return (int)finish_syscall(sys(__NR_mq_notify, q, ev));
-}

@@ -106,7 +106,33 @@ void run_everywhere(void (*f)(void *), void *arg)
         gate_wait(&call.caller_gate);
 }
 
+Gate barrier_gate;
+
+void on_barrier_signal(int, siginfo_t *, void *) { gate_post(&barrier_gate); }
+
 } // namespace
+
+void barrier_in_other_threads()
+{
+    Thread *me = self();
+    if (libc.threads_minus_1 && sys(__NR_gettid) == me->tid) {
+        barrier_gate.count = 0;
+        install_library_handler(kSigSyncCall, on_barrier_signal, SA_RESTART | SA_ONSTACK);
+        int sent = 0;
+        for (Thread *t = me->next; t != me; t = t->next) {
+            long r;
+            while ((r = sys(__NR_tkill, t->tid, kSigSyncCall)) == -EAGAIN) {
+            }
+            sent += !r;
+        }
+        while (sent--)
+            gate_wait(&barrier_gate);
+        struct sigaction ignore = {};
+        ignore.sa_handler = SIG_IGN;
+        install_action(kSigSyncCall, &ignore, nullptr);
+    }
+    a_barrier();
+}
 
 void call_in_all_threads(void (*f)(void *), void *arg)
 {

@@ -8,6 +8,7 @@
 #include "runtime/kernel/memory.h"
 #include "streams/file.h"
 #include <errno.h>
+#include <sys/membarrier.h>
 
 namespace vela {
 
@@ -105,7 +106,10 @@ int start_c11(void *p)
 }
 
 // The process's first thread: streams get real locks, the library signals
-// are unblocked, and the initial thread gets its thread-specific table.
+// are unblocked, the initial thread gets its thread-specific table, and
+// the process registers for the kernel's expedited memory barrier (used
+// when new thread-local storage is installed; failure is harmless, the
+// barrier then falls back to signals).
 // The stream switch is a strong reference on purpose: a weak one would
 // not link it into a static program that writes to stdout but never calls
 // flockfile, and its streams would stay unlocked.
@@ -115,6 +119,7 @@ void become_multi_threaded(Thread *me)
     set_signal_mask(SIG_UNBLOCK, &kLibrarySignals, nullptr);
     if (!me->tsd)
         me->tsd = main_tsd;
+    sys(__NR_membarrier, MEMBARRIER_CMD_REGISTER_PRIVATE_EXPEDITED, 0);
     libc.multi_threaded = 1;
 }
 

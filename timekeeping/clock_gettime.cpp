@@ -1,7 +1,6 @@
-// clock_gettime and time.  On this 32-bit target the 64-bit-time call
-// comes first; a kernel without it answers ENOSYS and the old call is
-// used (clock_read), and before even that call existed the real-time
-// clock is read with gettimeofday.
+// clock_gettime.  The clock is read through the vDSO or the 64-bit-time
+// call, the old call on a kernel without that (clock_read), and before
+// even that call existed the real-time clock is read with gettimeofday.
 #include "runtime/kernel/time.h"
 #include "runtime/syscall.h"
 #include "timekeeping/clock.h"
@@ -30,18 +29,9 @@ int read_clock(clockid_t clk, Time64 *ts)
 using namespace vela;
 
 // The public timespec is the kernel's 64-bit record read big-endian (the
-// padding word is the high half of the nanoseconds, 0), so the kernel
-// fills the caller's record directly.
+// padding word is the high half of the nanoseconds, 0), so the clock fills
+// the caller's record directly.
 VELA_EXPORT int __clock_gettime64(clockid_t clk, struct timespec *ts)
 {
-    long r = sys(__NR_clock_gettime64, clk, ts);
-    if (VELA_LIKELY(r != -ENOSYS))
-        return (int)finish_syscall(r);
-    Time64 t;
-    r = read_clock(clk, &t);
-    if (r)
-        return (int)finish_syscall(r);
-    ts->tv_sec = t.sec;
-    ts->tv_nsec = t.nsec;
-    return 0;
+    return (int)finish_syscall(read_clock(clk, (Time64 *)ts));
 }

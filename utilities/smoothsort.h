@@ -130,12 +130,18 @@ private:
         while (shift > 1) {
             unsigned char *rt = head - width_;
             unsigned char *lf = rt - lp_[shift - 2];
-            if (cmp_(ar[0], lf) >= 0 && cmp_(ar[0], rt) >= 0)
-                break;
+            // The larger child first, then the root against it alone:
+            // two comparisons a level.  For any consistent comparison
+            // this stops and descends exactly where testing the root
+            // against both children would.
             if (cmp_(lf, rt) >= 0) {
+                if (cmp_(ar[0], lf) >= 0)
+                    break;
                 ar[k++] = head = lf;
                 shift -= 1;
             } else {
+                if (cmp_(ar[0], rt) >= 0)
+                    break;
                 ar[k++] = head = rt;
                 shift -= 2;
             }

@@ -22,6 +22,11 @@ constexpr int kIpc64 = 0x100;
 // SEMMSL ceiling).
 constexpr int kSemMaxPerSet = 65535;
 
+// Message-queue notification through a netlink socket (<linux/mqueue.h>):
+// the kernel sends a cookie of this many bytes, whose last byte says why.
+constexpr size_t kMqCookieBytes = 32;
+constexpr unsigned char kMqNotifyWoken = 1;
+
 template <class... A> inline long ipc_call(IpcCall call, A... a)
 {
     return sys(__NR_ipc, (int)call, a...);

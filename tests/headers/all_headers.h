@@ -358,6 +358,9 @@
 #if __has_include(<sys/klog.h>)
 #include <sys/klog.h>
 #endif
+#if __has_include(<sys/membarrier.h>)
+#include <sys/membarrier.h>
+#endif
 #if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
 #endif

@@ -9,7 +9,9 @@
  * must open the closed descriptors on /dev/null, secure_getenv must hide
  * the variable and the loader must not preload.  The plain copy is the
  * control: the descriptors stay closed, the variable is seen and, when
- * linked dynamically, the library is preloaded.
+ * linked dynamically, the library is preloaded.  TZ names a zone file by
+ * path: the set-user-id copy must not read it (it keeps UTC), the plain
+ * copy must.
  *
  * vela-test: kernel-only=a set-user-id file run by another user
  * vela-test: build-lib=fixtures/setuid_preload.c:libpreload.so
@@ -22,6 +24,7 @@
 #include <string.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #define USER 1000           /* the machine's ordinary user */
@@ -34,7 +37,11 @@ enum {
     FROM_AT_SECURE = 8,     /* the auxiliary vector's AT_SECURE is 1 */
     FROM_IDS = 16,          /* real user USER, effective user root */
     FROM_PRELOADED = 32,    /* LD_PRELOAD's library ran its constructor */
+    FROM_TZ_FILE = 64,      /* localtime used the zone file TZ names */
 };
+
+#define ZONE "/usr/share/zoneinfo/Asia/Tokyo"
+#define ZONE_OFFSET (9 * 3600)
 
 /* Defined only when the program is linked dynamically. */
 extern char _DYNAMIC[] __attribute__((weak));
@@ -66,6 +73,10 @@ static int report(void)
         bits |= FROM_IDS;
     if (getenv("VELA_PRELOADED"))
         bits |= FROM_PRELOADED;
+    time_t t = 0;
+    struct tm tm;
+    if (localtime_r(&t, &tm) && tm.tm_gmtoff == ZONE_OFFSET)
+        bits |= FROM_TZ_FILE;
     return bits;
 }
 
@@ -87,11 +98,12 @@ static int copy_file(const char *from, const char *to, mode_t mode)
 
 /* Runs `path child` as USER with descriptors 0 and 1 closed; returns its
  * exit status, or -1. */
-static int run_as_user(const char *path, const char *preload)
+static int run_as_user(const char *path, const char *preload, const char *zone)
 {
-    char secret[] = "VELA_SECRET=x", pre[4200];
+    char secret[] = "VELA_SECRET=x", pre[4200], tz[200];
     snprintf(pre, sizeof pre, "LD_PRELOAD=%s", preload);
-    char *argv[] = {(char *)path, "child", 0}, *envp[] = {secret, pre, 0};
+    snprintf(tz, sizeof tz, "TZ=%s", zone);
+    char *argv[] = {(char *)path, "child", 0}, *envp[] = {secret, pre, tz, 0};
     long pid = syscall(SYS_clone, SIGCHLD, 0, 0, 0, 0);
     if (pid == 0) {
         if (syscall(SYS_setgroups, 0, 0) < 0 || syscall(SYS_setresgid, USER, USER, USER) < 0 ||
@@ -117,22 +129,26 @@ int main(int argc, char **argv)
     CHECK(argc > 1);
     /* The copies go to /tmp, with the library to preload: the other user
      * may not reach the folder the test was built in. */
-    char dir[64], secure[96], plain[96], preload[96];
+    char dir[64], secure[96], plain[96], preload[96], zone[96];
     snprintf(dir, sizeof dir, "/tmp/vela-setuid-%d", (int)getpid());
     CHECK_INT(mkdir(dir, 0755), 0);
     snprintf(secure, sizeof secure, "%s/secure", dir);
     snprintf(plain, sizeof plain, "%s/plain", dir);
     snprintf(preload, sizeof preload, "%s/libpreload.so", dir);
+    snprintf(zone, sizeof zone, "%s/zone", dir);
     CHECK_INT(copy_file("/proc/self/exe", secure, S_ISUID | 0755), 0);
     CHECK_INT(copy_file("/proc/self/exe", plain, 0755), 0);
     CHECK_INT(copy_file(argc > 1 ? argv[1] : "", preload, 0755), 0);
+    CHECK_INT(copy_file(ZONE, zone, 0644), 0);
 
-    CHECK_INT(run_as_user(secure, preload), FROM_FD0_OPEN | FROM_FD1_OPEN | FROM_HIDDEN | FROM_AT_SECURE | FROM_IDS);
-    CHECK_INT(run_as_user(plain, preload), _DYNAMIC ? FROM_PRELOADED : 0);
+    CHECK_INT(run_as_user(secure, preload, zone),
+              FROM_FD0_OPEN | FROM_FD1_OPEN | FROM_HIDDEN | FROM_AT_SECURE | FROM_IDS);
+    CHECK_INT(run_as_user(plain, preload, zone), (_DYNAMIC ? FROM_PRELOADED : 0) | FROM_TZ_FILE);
 
     unlink(secure);
     unlink(plain);
     unlink(preload);
+    unlink(zone);
     rmdir(dir);
     return check_done();
 }

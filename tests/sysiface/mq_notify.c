@@ -1,9 +1,13 @@
 /* Message-queue notification by signal: one registration per queue, the
- * signal on the first message into an empty queue, then none. */
+ * signal on the first message into an empty queue, then none.  By thread:
+ * the function runs on another thread with the caller's value, once, and a
+ * registration the kernel refuses is reported as its error. */
 #include "check.h"
 #include <errno.h>
 #include <fcntl.h>
 #include <mqueue.h>
+#include <pthread.h>
+#include <semaphore.h>
 #include <signal.h>
 #include <stdio.h>
 #include <string.h>
@@ -11,8 +15,23 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+static sem_t called;
+static volatile int wrong_value, on_main;
+static pthread_t main_thread;
+
+static void on_message(union sigval v)
+{
+    if (v.sival_int != 4321)
+        wrong_value = 1;
+    if (pthread_equal(pthread_self(), main_thread))
+        on_main = 1;
+    sem_post(&called);
+}
+
 int main(void)
 {
+    main_thread = pthread_self();
+    sem_init(&called, 0, 0);
     char name[64];
     snprintf(name, sizeof name, "/vela-mqn-%d", (int)getpid());
     struct mq_attr attr = {.mq_maxmsg = 4, .mq_msgsize = 8};
@@ -50,5 +69,38 @@ int main(void)
     CHECK_INT(read(sfd, &si, sizeof si), -1);
     CHECK_INT(errno, EAGAIN);
     CHECK_INT(mq_notify(q, NULL), 0);
+
+    /* By thread: the queue is emptied first, since only a message into an
+     * empty queue notifies. */
+    char buf[8];
+    while (mq_receive(q, buf, sizeof buf, NULL) >= 0) {
+    }
+    memset(&ev, 0, sizeof ev);
+    ev.sigev_notify = SIGEV_THREAD;
+    ev.sigev_notify_function = on_message;
+    ev.sigev_value.sival_int = 4321;
+    CHECK_INT(mq_notify(q, &ev), 0);
+    errno = 0;
+    CHECK_INT(mq_notify(q2, &ev), -1);
+    CHECK_INT(errno, EBUSY);
+    CHECK_INT(mq_send(q, "t", 2, 0), 0);
+    struct timespec until;
+    clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_sec += 5;
+    CHECK_INT(sem_timedwait(&called, &until), 0);
+    CHECK_INT(wrong_value, 0);
+    CHECK_INT(on_main, 0);
+    /* Used up: a second message into the (non-empty) queue calls nothing. */
+    CHECK_INT(mq_send(q, "u", 2, 0), 0);
+    clock_gettime(CLOCK_REALTIME, &until);
+    until.tv_nsec = 0;
+    until.tv_sec += 1;
+    errno = 0;
+    CHECK_INT(sem_timedwait(&called, &until), -1);
+    CHECK_INT(errno, ETIMEDOUT);
+    /* A registration the kernel refuses. */
+    errno = 0;
+    CHECK_INT(mq_notify((mqd_t)-1, &ev), -1);
+    CHECK_INT(errno, EBADF);
     return check_done();
 }

@@ -1,4 +1,7 @@
-/* lfind, lsearch, bsearch and insque/remque, against the peer.
+/* lfind, lsearch, bsearch and insque/remque, against the peer.  bsearch
+ * is called both as the header's in-place expansion (this is built
+ * optimised) and through a pointer, which reaches the library's function:
+ * the two must pick the same element, equal ones included.
  * vela-test: diff
  * vela-test: cflags=-fno-builtin */
 #define _GNU_SOURCE
@@ -30,16 +33,21 @@ int main(void)
     p = lsearch(&m, arr, &n, sizeof(int), cmp);
     printf("lsearch 4 again: at %d, n=%zu\n", (int)(p - arr), n);
 
+    void *(*volatile library_bsearch)(const void *, const void *, size_t, size_t,
+                                      int (*)(const void *, const void *)) = bsearch;
     int sorted[101];
     for (int i = 0; i < 101; i++)
         sorted[i] = 2 * i;
     for (int nel = 0; nel <= 101; nel += 25)
         for (int key = -1; key <= 203; key += 17) {
             int *f = bsearch(&key, sorted, (size_t)nel, sizeof(int), cmp);
-            printf("bsearch %d in %d: %d\n", key, nel, f ? (int)(f - sorted) : -1);
+            int *g = library_bsearch(&key, sorted, (size_t)nel, sizeof(int), cmp);
+            printf("bsearch %d in %d: %d%s\n", key, nel, f ? (int)(f - sorted) : -1, f == g ? "" : " MISMATCH");
         }
     int equal[9] = {0}, zero = 0;
-    printf("bsearch equal: %d\n", (int)((int *)bsearch(&zero, equal, 9, sizeof(int), cmp) - equal));
+    for (int nel = 1; nel <= 9; nel++)
+        printf("bsearch equal in %d: %d %d\n", nel, (int)((int *)bsearch(&zero, equal, nel, sizeof(int), cmp) - equal),
+               (int)((int *)library_bsearch(&zero, equal, nel, sizeof(int), cmp) - equal));
 
     struct q a = {0, 0, 1}, b = {0, 0, 2}, c = {0, 0, 3};
     insque(&a, NULL);
