@@ -276,10 +276,15 @@ bool may_release(const Descriptor *g)
         return false;
     if (sc >= kClasses || stride_of(g) < kUnit * kClassUnits[sc])
         return true;
-    if (!g->maplen)
-        return true;
     if (g->next != g)
         return true;
+    // The class's last group, nested in a slot of a larger class: kept,
+    // since a program that frees its only block of a size often asks for
+    // another at once, and remaking the group would remake its parent's
+    // slot, and perhaps the parent, each time.  It costs at most the
+    // small parent slot it occupies.
+    if (!g->maplen)
+        return false;
     if (!churning(sc))
         return true;
     // The class keeps being unmapped and remade: keep its last group
