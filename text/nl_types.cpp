@@ -17,6 +17,7 @@
 // string is checked against the size before it is used, so a damaged file
 // gives "no such message", never a read outside the mapping.
 
+#include "text/catalog.h"
 #include "text/locale.h"
 #include "runtime/env.h"
 #include "runtime/strerror.h"
@@ -85,8 +86,11 @@ const unsigned char *search(const unsigned char *table, uint32_t count, uint32_t
     return nullptr;
 }
 
-const char *find_message(const CatView &v, uint32_t set, uint32_t msg)
+} // namespace
+
+const char *catalog_message(const void *image, uint32_t set, uint32_t msg)
 {
+    const CatView v = view(image);
     if (v.sets > v.size / kCatEntry)
         return nullptr;
     const unsigned char *s = search(v.area, v.sets, set);
@@ -109,6 +113,8 @@ const char *find_message(const CatView &v, uint32_t set, uint32_t msg)
         return nullptr;
     return (const char *)str;
 }
+
+namespace {
 
 // Expands one NLSPATH template into buf; false when it uses an unknown
 // "%" sequence or does not fit.
@@ -222,7 +228,7 @@ VELA_EXPORT char *catgets(nl_catd catd, int set, int msg, const char *fallback)
         set_errno(EBADF);
         return (char *)fallback;
     }
-    const char *s = find_message(view(catd), (uint32_t)set, (uint32_t)msg);
+    const char *s = catalog_message(catd, (uint32_t)set, (uint32_t)msg);
     if (!s) {
         set_errno(ENOMSG);
         return (char *)fallback;
