@@ -57,7 +57,10 @@ struct Parser {
     // operator and is left in place to end the expression.
     Op read_op()
     {
-        char c = *p, d = p[1];
+        char c = *p;
+        if (!c)   // the end: nothing after it may be read
+            return kNone;
+        char d = p[1];
         Op two = c == '|' && d == '|'   ? kOr
                  : c == '&' && d == '&' ? kAnd
                  : c == '=' && d == '=' ? kEq
