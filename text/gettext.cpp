@@ -25,6 +25,7 @@ constexpr unsigned kDefaultPluralForms = 2;
 
 // One catalogue, loaded at most once per (binding, locale map, category)
 // and never freed; published complete, so lookups read it without a lock.
+// A null image records that no file was found.
 struct Catalogue {
     Catalogue *next;
     const void *image;
@@ -154,19 +155,22 @@ const Catalogue *find_catalogue(const DomainBinding *b, const LocaleMap *map, in
             continue;
         image = map_catalogue(b, name, a.lang, mod, a.mod, category, domain, &size);
     }
-    if (!image)
-        return nullptr;
+    // A missing file is remembered too, as a record without an image:
+    // otherwise every lookup in a language the program has no catalogue
+    // for would repeat the failed opens.
     auto *c = (Catalogue *)private_calloc(1, sizeof(Catalogue));
     if (!c) {
-        sys(__NR_munmap, image, size);
+        if (image)
+            sys(__NR_munmap, image, size);
         return nullptr;
     }
     c->image = image;
-    c->size = size;
+    c->size = image ? size : 0;
     c->binding = b;
     c->map = map;
     c->category = category;
-    read_plural_rule(c);
+    if (image)
+        read_plural_rule(c);
     Catalogue *head = __atomic_load_n(&catalogues, __ATOMIC_ACQUIRE);
     do
         c->next = head;
@@ -191,7 +195,7 @@ const char *translate(const char *domain, const char *msgid1, const char *msgid2
     if (!map)
         return nullptr;
     const Catalogue *c = find_catalogue(b, map, category, domain);
-    if (!c)
+    if (!c || !c->image)
         return nullptr;
     size_t length;
     const char *t = catalogue_lookup(c->image, c->size, msgid1, &length);

@@ -214,6 +214,15 @@ static void test_damaged(void)
     CHECK_STR(dgettext(d, "hello"), "cze\305\233\304\207");
     CHECK_STR(dngettext(d, "%d file", "%d files", 5), "%d plik\303\263w");
 
+    /* A catalogue that was missing at the first lookup stays missing:
+     * the miss is remembered, not retried at every call. */
+    char late[32];
+    snprintf(late, sizeof late, "damaged%d", variant);
+    bindtextdomain(late, tmpdir);
+    CHECK_STR(dgettext(late, "hello"), "hello");
+    CHECK_STR(install(original, original_size), late);
+    CHECK_STR(dgettext(late, "hello"), "hello");
+
     static unsigned char img[sizeof original];
     unsigned n = get32(original, 8), o = get32(original, 12), t = get32(original, 16);
     static const size_t cuts[] = {4, 19, 20, 27, 28};
