@@ -35,7 +35,10 @@ constexpr size_t kCatEntry = 12;
 constexpr size_t kCatPathMax = 4096;
 constexpr char kCatCodeset[] = "UTF-8";
 
-nl_catd const kCatFailed = (nl_catd)-1;
+// catopen's failure result.
+constexpr uintptr_t kCatFailedWord = ~(uintptr_t)0;
+inline nl_catd cat_failed() { return (nl_catd)kCatFailedWord; }
+inline bool bad_descriptor(nl_catd d) { return !d || (uintptr_t)d == kCatFailedWord; }
 
 uint32_t be32(const unsigned char *p)
 {
@@ -59,12 +62,12 @@ nl_catd open_file(const char *path)
     size_t size;
     const void *image = map_whole_file(path, &size);
     if (!image)
-        return kCatFailed;
+        return cat_failed();
     auto *p = (const unsigned char *)image;
     if (size >= kCatHeader && be32(p) == kCatMagic && size - kCatHeader == be32(p + 8))
         return (nl_catd)image;
     sys(__NR_munmap, image, size);
-    return kCatFailed;
+    return cat_failed();
 }
 
 // Binary search of `count` 12-byte entries at `table` for a first word
@@ -182,14 +185,14 @@ VELA_EXPORT nl_catd catopen(const char *name, int flag)
 {
     if (has_slash(name)) {
         nl_catd d = open_file(name);
-        if (d == kCatFailed)
+        if (bad_descriptor(d))
             set_errno(ENOENT);
         return d;
     }
     const char *path = libc.secure ? nullptr : env_lookup("NLSPATH");
     if (!path) {
         set_errno(ENOENT);
-        return kCatFailed;
+        return cat_failed();
     }
     const char *lang;
     if (flag) {
@@ -211,7 +214,7 @@ VELA_EXPORT nl_catd catopen(const char *name, int flag)
             file = buf;
         if (file) {
             nl_catd d = open_file(file);
-            if (d != kCatFailed)
+            if (!bad_descriptor(d))
                 return d;
         }
         if (!p[l])
@@ -219,12 +222,12 @@ VELA_EXPORT nl_catd catopen(const char *name, int flag)
         p += l + 1;
     }
     set_errno(ENOENT);
-    return kCatFailed;
+    return cat_failed();
 }
 
 VELA_EXPORT char *catgets(nl_catd catd, int set, int msg, const char *fallback)
 {
-    if (!catd || catd == kCatFailed) {
+    if (bad_descriptor(catd)) {
         set_errno(EBADF);
         return (char *)fallback;
     }
@@ -238,7 +241,7 @@ VELA_EXPORT char *catgets(nl_catd catd, int set, int msg, const char *fallback)
 
 VELA_EXPORT int catclose(nl_catd catd)
 {
-    if (!catd || catd == kCatFailed) {
+    if (bad_descriptor(catd)) {
         set_errno(EBADF);
         return -1;
     }
