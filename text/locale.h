@@ -44,7 +44,14 @@ inline const LocaleRecord *record_of(locale_t l)
 const LocaleMap *resolve_locale_map(int cat, const char *name);
 
 // Looks `key` up in a mapped catalogue; null when absent or malformed.
-const char *catalogue_lookup(const void *image, size_t size, const char *key);
+// The translation is NUL-terminated inside the image; when `length` is
+// given it receives the translation's recorded length (plural forms lie
+// NUL-separated within it).
+const char *catalogue_lookup(const void *image, size_t size, const char *key,
+                             size_t *length = nullptr);
+
+// "LC_CTYPE" ... "LC_MESSAGES", by category number.
+extern const char *const category_names[kCategories];
 
 // nl_langinfo_l's string for `item` (an nl_item) in `loc`.
 const char *langinfo(int item, const LocaleRecord *loc);

@@ -19,10 +19,6 @@ constexpr uint32_t kEmptyCatalogue[5] = {kCatalogueMagic, 0, 0xffffffff, 0xfffff
 
 LocaleMap *loaded_maps;
 
-constexpr const char *kCategoryVariable[kCategories] = {
-    "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES",
-};
-
 const char *first_set(const char *name)
 {
     const char *v = env_lookup(name);
@@ -60,6 +56,9 @@ uint32_t swap_if(uint32_t v, bool swap) { return swap ? __builtin_bswap32(v) : v
 } // namespace
 
 volatile int locale_lock;
+const char *const category_names[kCategories] = {
+    "LC_CTYPE", "LC_NUMERIC", "LC_TIME", "LC_COLLATE", "LC_MONETARY", "LC_MESSAGES",
+};
 const LocaleMap c_utf8_map = {kEmptyCatalogue, sizeof kEmptyCatalogue, "C.UTF-8", nullptr};
 const LocaleRecord c_locale = {};
 const LocaleRecord c_utf8_locale = {{&c_utf8_map}};
@@ -81,7 +80,7 @@ const void *map_whole_file(const char *path, size_t *size)
     return (const void *)p;
 }
 
-const char *catalogue_lookup(const void *image, size_t s, const char *key)
+const char *catalogue_lookup(const void *image, size_t s, const char *key, size_t *length)
 {
     const uint32_t *w = (const uint32_t *)image;
     const unsigned char *bytes = (const unsigned char *)image;
@@ -89,27 +88,34 @@ const char *catalogue_lookup(const void *image, size_t s, const char *key)
         return nullptr;
     bool swap = w[0] != kCatalogueMagic;
     uint32_t n = swap_if(w[2], swap), o = swap_if(w[3], swap), t = swap_if(w[4], swap);
-    if (n >= s / 4 || o >= s - 4 * n || t >= s - 4 * n || (o | t) % 4)
+    // Each table holds n entries of 8 bytes and must end inside the image.
+    if (n >= s / 8 || o > s - 8 * n || t > s - 8 * n || (o | t) % 4)
         return nullptr;
     // One (length, offset) entry, checked to lie inside the image and to
     // be followed by a NUL.
-    auto entry = [&](uint32_t table, uint32_t i) -> const char * {
+    auto entry = [&](uint32_t table, uint32_t i, uint32_t *len_out) -> const char * {
         uint32_t len = swap_if(w[table / 4 + 2 * i], swap);
         uint32_t off = swap_if(w[table / 4 + 2 * i + 1], swap);
         if (off >= s || len >= s - off || bytes[off + len])
             return nullptr;
+        *len_out = len;
         return (const char *)bytes + off;
     };
     for (uint32_t b = 0; n;) {
-        const char *id = entry(o, b + n / 2);
+        uint32_t len;
+        const char *id = entry(o, b + n / 2, &len);
         if (!id)
             return nullptr;
         const unsigned char *x = (const unsigned char *)key, *y = (const unsigned char *)id;
         while (*x && *x == *y)
             x++, y++;
         int c = *x - *y;
-        if (!c)
-            return entry(t, b + n / 2);
+        if (!c) {
+            const char *found = entry(t, b + n / 2, &len);
+            if (found && length)
+                *length = len;
+            return found;
+        }
         if (n == 1)
             return nullptr;
         if (c < 0) {
@@ -127,7 +133,7 @@ const LocaleMap *resolve_locale_map(int cat, const char *v)
     if (!*v) {
         v = first_set("LC_ALL");
         if (!v)
-            v = first_set(kCategoryVariable[cat]);
+            v = first_set(category_names[cat]);
         if (!v)
             v = first_set("LANG");
         if (!v)
