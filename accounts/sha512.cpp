@@ -32,36 +32,35 @@ void Sha512Traits::compress(uint64_t *state, const unsigned char *block)
             v = v << 8 | block[8 * i + j];
         w[i] = v;
     }
-    uint64_t a = state[0], b = state[1], c = state[2], d = state[3];
-    uint64_t e = state[4], f = state[5], g = state[6], h = state[7];
-    for (int i = 0; i < 80; i++) {
-        if (i >= 16) {
-            uint64_t w15 = w[(i - 15) & 15], w2 = w[(i - 2) & 15];
-            uint64_t s0 = rotr(w15, 1) ^ rotr(w15, 8) ^ (w15 >> 7);
-            uint64_t s1 = rotr(w2, 19) ^ rotr(w2, 61) ^ (w2 >> 6);
-            w[i & 15] += s0 + w[(i - 7) & 15] + s1;
+    uint64_t v[8];
+    for (int i = 0; i < 8; i++)
+        v[i] = state[i];
+    // Eight rounds per pass, each naming the working variables in its
+    // turn, so that no round moves them: on this processor every move of
+    // a 64-bit variable is two instructions.
+    for (int i = 0; i < 80; i += 8) {
+#pragma GCC unroll 8
+        for (int j = 0; j < 8; j++) {
+            int t = i + j;
+            if (t >= 16) {
+                uint64_t w15 = w[(t - 15) & 15], w2 = w[(t - 2) & 15];
+                uint64_t s0 = rotr(w15, 1) ^ rotr(w15, 8) ^ (w15 >> 7);
+                uint64_t s1 = rotr(w2, 19) ^ rotr(w2, 61) ^ (w2 >> 6);
+                w[t & 15] += s0 + w[(t - 7) & 15] + s1;
+            }
+            uint64_t &a = v[(8 - j) & 7], &b = v[(9 - j) & 7], &c = v[(10 - j) & 7], &d = v[(11 - j) & 7];
+            uint64_t &e = v[(12 - j) & 7], &f = v[(13 - j) & 7], &g = v[(14 - j) & 7], &h = v[(15 - j) & 7];
+            uint64_t t1 = h + (rotr(e, 14) ^ rotr(e, 18) ^ rotr(e, 41)) + (g ^ (e & (f ^ g))) +
+                          kSha512Rounds[t] + w[t & 15];
+            uint64_t t2 = (rotr(a, 28) ^ rotr(a, 34) ^ rotr(a, 39)) + ((a & b) | (c & (a | b)));
+            d += t1;
+            h = t1 + t2;
         }
-        uint64_t t1 = h + (rotr(e, 14) ^ rotr(e, 18) ^ rotr(e, 41)) + (g ^ (e & (f ^ g))) +
-                      kSha512Rounds[i] + w[i & 15];
-        uint64_t t2 = (rotr(a, 28) ^ rotr(a, 34) ^ rotr(a, 39)) + ((a & b) | (c & (a | b)));
-        h = g;
-        g = f;
-        f = e;
-        e = d + t1;
-        d = c;
-        c = b;
-        b = a;
-        a = t1 + t2;
     }
-    state[0] += a;
-    state[1] += b;
-    state[2] += c;
-    state[3] += d;
-    state[4] += e;
-    state[5] += f;
-    state[6] += g;
-    state[7] += h;
+    for (int i = 0; i < 8; i++)
+        state[i] += v[i];
     wipe_object(w);
+    wipe_object(v);
 }
 
 template struct Digest<Sha512Traits>;
