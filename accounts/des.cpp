@@ -183,9 +183,6 @@ void des_set_key(DesKeySchedule &schedule, uint64_t key)
         schedule.left[round] = uint32_t(sub >> 24) & kHalfMask;
         schedule.right[round] = uint32_t(sub) & kHalfMask;
     }
-    cd = 0;
-    c = d = 0;
-    __asm__ __volatile__("" : : "r"(c), "r"(d), "r"(&cd) : "memory");
 }
 
 uint64_t des_cipher(const DesKeySchedule &schedule, uint64_t block, uint32_t salt_mask, uint32_t count,
