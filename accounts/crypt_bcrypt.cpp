@@ -58,17 +58,20 @@ struct State {
 };
 static_assert(sizeof(State) == sizeof(kBlowfishPi));
 
-inline uint32_t feistel(const State &st, uint32_t x)
-{
-    return ((st.s[0][x >> 24] + st.s[1][x >> 16 & 0xff]) ^ st.s[2][x >> 8 & 0xff]) + st.s[3][x & 0xff];
-}
-
+// The S-boxes are reached through four pointers of their own, so that
+// each lookup is one indexed load from a register base.
 inline void encipher(const State &st, uint32_t &left, uint32_t &right)
 {
+    const uint32_t *s0 = st.s[0], *s1 = st.s[1], *s2 = st.s[2], *s3 = st.s[3];
+    __asm__("" : "+b"(s0), "+b"(s1), "+b"(s2), "+b"(s3));
+    auto feistel = [&](uint32_t x) {
+        return ((s0[x >> 24] + s1[x >> 16 & 0xff]) ^ s2[x >> 8 & 0xff]) + s3[x & 0xff];
+    };
     uint32_t l = left ^ st.p[0], r = right;
+#pragma GCC unroll 8
     for (int i = 1; i < kRounds; i += 2) {
-        r ^= feistel(st, l) ^ st.p[i];
-        l ^= feistel(st, r) ^ st.p[i + 1];
+        r ^= feistel(l) ^ st.p[i];
+        l ^= feistel(r) ^ st.p[i + 1];
     }
     left = r ^ st.p[kRounds + 1];
     right = l;
