@@ -33,13 +33,21 @@ Method method_of(const char *setting)
     return crypt_des;
 }
 
+// The hash is made in a buffer of its own and copied out at the end: the
+// key or the setting may lie in the output area (crypt(key, crypt(...))
+// hands the static area back as the setting), and the methods read them
+// until they write the output.
 char *hash_into(const char *key, const char *setting, char *out)
 {
     Method method = method_of(setting);
-    if (char *hash = method(key, setting, out))
-        return hash;
-    out[0] = method == crypt_des && setting[0] == '*' ? 'x' : '*';
-    out[1] = 0;
+    char hash[kCryptOutput];
+    if (method(key, setting, hash)) {
+        copy_string_end(out, hash);
+    } else {
+        out[0] = method == crypt_des && setting[0] == '*' ? 'x' : '*';
+        out[1] = 0;
+    }
+    wipe_object(hash);
     return out;
 }
 

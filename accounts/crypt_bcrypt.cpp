@@ -5,13 +5,12 @@
 //
 // The variants differ only in how key bytes become key words.  "b" and "y"
 // take each byte as unsigned.  "x" reproduces an old implementation that
-// sign-extended bytes with the high bit set, so that hashes it made still
-// verify.  "a" is computed correctly but, for the keys on which the
-// sign-extending version gives the same key words although a byte had
-// its high bit set, flips one bit of the initial state: a "$2a$" hash made
-// by the old code from such a key, which would otherwise verify against
-// the correct code by accident of equal words, now does not, while every
-// other "$2a$" hash stays valid.
+// sign-extended bytes with the high bit set, so that the hashes it made
+// still verify.  "a" takes bytes as unsigned too, except on the keys where
+// a byte with the high bit set (past the first byte of a word) leaves the
+// sign-extended words equal to the correct ones: there it flips one bit of
+// the initial state, as the implementations that brought in the letters
+// "x" and "y" do, so that "$2a$" hashes stay the same everywhere.
 #include "accounts/crypt_method.h"
 #include "accounts/crypt_tables.h"
 
@@ -241,8 +240,10 @@ bool self_test(char variant)
             continue;
         char check[kCryptOutput];
         constexpr int kTail = kSettingLength + kSaltChars;
-        bool good = compare_strings(hash_bcrypt(kTestKey, variant, kTestCost, kTestSalt, check) + kTail, t.plain) == 0 &&
-                    compare_strings(hash_bcrypt(t.key, variant, kTestCost, kTestSalt, check) + kTail, t.special) == 0;
+        hash_bcrypt(kTestKey, variant, kTestCost, kTestSalt, check);
+        bool good = compare_strings(check + kTail, t.plain) == 0;
+        hash_bcrypt(t.key, variant, kTestCost, kTestSalt, check);
+        good = good && compare_strings(check + kTail, t.special) == 0;
         wipe_object(check);
         return good;
     }

@@ -167,6 +167,17 @@ int main(void)
                (void *)b);
         failures++;
     }
+    // The setting and the key may be in the output area itself.
+    static const char *settings[] = {"$5$rounds=0001000$saltsalt", "$6$rounds=999$s", "$1$saltsaltXXXX",
+                                     "_J9..CCCC", "ab", "$2b$04$CCCCCCCCCCCCCCCCCCCCCu"};
+    for (size_t i = 0; i < sizeof settings / sizeof settings[0]; i++) {
+        char *want = hash("key", settings[i]);
+        strcpy(a->__buf, settings[i]);
+        expect_equal("setting in the output area", crypt_r("key", a->__buf, a), want);
+        expect_equal("hash as setting in the output area", crypt_r("key", a->__buf, a), want);
+        strcpy(a->__buf, "key");
+        expect_equal("key in the output area", crypt_r(a->__buf, settings[i], a), want);
+    }
     if (crypt("one", "ab") != crypt("two", "$6$x")) {
         printf("crypt returned two different areas\n");
         failures++;
