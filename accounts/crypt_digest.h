@@ -23,6 +23,24 @@ template <class T> inline void wipe_object(T &object)
     wipe_secret(&object, sizeof object);
 }
 
+// Words of a message block, in either byte order, by one load (and a
+// byte swap where the order is not the machine's).
+inline uint32_t load_word(const unsigned char *p, bool big_endian)
+{
+    uint32_t v;
+    __builtin_memcpy(&v, p, sizeof v);
+    bool swap = big_endian != (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__);
+    return swap ? __builtin_bswap32(v) : v;
+}
+
+inline void store_word(unsigned char *p, uint32_t v, bool big_endian)
+{
+    bool swap = big_endian != (__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__);
+    if (swap)
+        v = __builtin_bswap32(v);
+    __builtin_memcpy(p, &v, sizeof v);
+}
+
 struct Md5Traits {
     using Word = uint32_t;
     static constexpr size_t kBlock = 64;
@@ -115,19 +133,20 @@ template <class Traits> void Digest<Traits>::finish(unsigned char *out)
     fill_memory(buffer + used, 0, Traits::kBlock - used);
     // The bit count; its upper bits (past 64) are always zero here.
     uint64_t bits = length << 3;
-    for (size_t i = 0; i < 8; i++) {
-        unsigned char byte = (unsigned char)(bits >> (8 * i));
-        if (Traits::kBigEndian)
-            buffer[Traits::kBlock - 1 - i] = byte;
-        else
-            buffer[kLengthAt + i] = byte;
-    }
+    constexpr bool kBig = Traits::kBigEndian;
+    unsigned char *field = buffer + Traits::kBlock - 8;
+    store_word(field + (kBig ? 0 : 4), uint32_t(bits >> 32), kBig);
+    store_word(field + (kBig ? 4 : 0), uint32_t(bits), kBig);
     Traits::compress(state, buffer);
-    for (size_t w = 0; w < Traits::kWords; w++)
-        for (size_t i = 0; i < sizeof(Word); i++) {
-            size_t shift = Traits::kBigEndian ? 8 * (sizeof(Word) - 1 - i) : 8 * i;
-            out[w * sizeof(Word) + i] = (unsigned char)(state[w] >> shift);
+    for (size_t w = 0; w < Traits::kWords; w++) {
+        unsigned char *o = out + w * sizeof(Word);
+        if constexpr (sizeof(Word) == 8) {
+            store_word(o, uint32_t(state[w] >> 32), kBig);
+            store_word(o + 4, uint32_t(state[w]), kBig);
+        } else {
+            store_word(o, state[w], kBig);
         }
+    }
 }
 
 } // namespace vela

@@ -29,8 +29,7 @@ void Md5Traits::compress(uint32_t *state, const unsigned char *block)
 {
     uint32_t m[16];
     for (int i = 0; i < 16; i++)
-        m[i] = (uint32_t)block[4 * i] | (uint32_t)block[4 * i + 1] << 8 |
-               (uint32_t)block[4 * i + 2] << 16 | (uint32_t)block[4 * i + 3] << 24;
+        m[i] = load_word(block + 4 * i, false);
     uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
 #pragma GCC unroll 64
     for (int i = 0; i < 64; i++) {

@@ -26,12 +26,8 @@ void Sha512Traits::start(uint64_t *state)
 void Sha512Traits::compress(uint64_t *state, const unsigned char *block)
 {
     uint64_t w[16];
-    for (int i = 0; i < 16; i++) {
-        uint64_t v = 0;
-        for (int j = 0; j < 8; j++)
-            v = v << 8 | block[8 * i + j];
-        w[i] = v;
-    }
+    for (int i = 0; i < 16; i++)
+        w[i] = uint64_t(load_word(block + 8 * i, true)) << 32 | load_word(block + 8 * i + 4, true);
     uint64_t v[8];
     for (int i = 0; i < 8; i++)
         v[i] = state[i];
