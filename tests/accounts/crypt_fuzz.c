@@ -1,6 +1,6 @@
 // Mutated settings for every method: crypt must never crash or read past
 // the setting's terminator (each setting ends at the last byte before an
-// inaccessible page), must answer "*" (or "x" for a setting that starts
+// inaccessible page, and so does the key), must answer "*" (or "x" for a setting that starts
 // with "*") or a hash, and a hash used as the setting again must reproduce
 // itself, as a stored hash does when a password is checked.
 // vela-test: cflags=-fno-builtin
@@ -55,12 +55,15 @@ static int expensive(const char *s)
 int main(void)
 {
     long page = sysconf(_SC_PAGESIZE);
-    char *area = mmap(NULL, 2 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (area == MAP_FAILED || mprotect(area + page, page, PROT_NONE) != 0) {
+    // Two readable pages, each followed by one that is not.
+    char *area = mmap(NULL, 4 * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (area == MAP_FAILED || mprotect(area + page, page, PROT_NONE) != 0 ||
+        mprotect(area + 3 * page, page, PROT_NONE) != 0) {
         perror("mmap");
         return 1;
     }
-    char *end = area + page;   // the first byte that cannot be read
+    char *end = area + page;          // the first byte after the setting
+    char *key_end = area + 3 * page;  // the first byte after the key
     int failures = 0, tried = 0, hashes = 0;
     struct crypt_data *data = calloc(1, sizeof *data);
 
@@ -90,7 +93,7 @@ int main(void)
         for (int i = 0; i < keylen; i++)
             key[i] = (char)(1 + next() % 255);
         key[keylen] = 0;
-        char *keyp = end - (keylen + 1) - 128;
+        char *keyp = key_end - (keylen + 1);
         memcpy(keyp, key, keylen + 1);
 
         const char *h = crypt_r(keyp, setting, data);
