@@ -34,6 +34,13 @@ SRCDIRS  := runtime threading loader alloc streams timekeeping text resolver \
 ALLSRCS  := $(sort $(shell find $(SRCDIRS) \( -name '*.cpp' -o -name '*.S' \) 2>/dev/null))
 LIBSRCS  := $(filter-out ppc32/crt/%,$(ALLSRCS))
 LIBOBJS  := $(patsubst %,$(OBJDIR)/%.o,$(LIBSRCS))
+# The static archive is built a second time from the same sources as
+# position-dependent code: its functions then reach their data with
+# absolute addresses instead of setting up a GOT pointer (which, on this
+# target, also costs every leaf function a stack frame).  Static PIE
+# programs link the position-independent objects instead.
+SOBJDIR  := $(O)/obj-static
+STATOBJS := $(patsubst %,$(SOBJDIR)/%.o,$(LIBSRCS))
 
 # The target ABI: long double is double; secure PLT; no square-root or
 # other optional instructions.  The library has no global constructors,
@@ -41,7 +48,7 @@ LIBOBJS  := $(patsubst %,$(OBJDIR)/%.o,$(LIBSRCS))
 ARCHFLAGS := -mcpu=powerpc -mlong-double-64 -msecure-plt
 # __VELA_LIBRARY_BUILD: the public headers leave out their *64 name macros,
 # so that the sources can define those names as aliases.
-COMMON    := $(ARCHFLAGS) -O2 -fPIC -ffreestanding -nostdinc -isystem headers -I . -D__VELA_LIBRARY_BUILD \
+COMMON    := $(ARCHFLAGS) -O2 -ffreestanding -nostdinc -isystem headers -I . -D__VELA_LIBRARY_BUILD \
              -fvisibility=hidden -ffunction-sections -fdata-sections \
              -fno-stack-protector -fno-asynchronous-unwind-tables -fno-unwind-tables \
              -fno-tree-loop-distribute-patterns -fno-math-errno -frounding-math \
@@ -53,7 +60,7 @@ ASFLAGS   := $(COMMON) -D__ASSEMBLY__
 # The mathematical functions rely on every product and sum being rounded
 # as written (exact splitting, error terms); fused operations are asked for
 # explicitly where wanted.
-$(OBJDIR)/mathlib/%.cpp.o: CXXFLAGS += -ffp-contract=off
+$(OBJDIR)/mathlib/%.cpp.o $(SOBJDIR)/mathlib/%.cpp.o: CXXFLAGS += -ffp-contract=off
 
 # Functions a program may replace must stay interposable inside libc.so;
 # every other function binds to the library's own definition.  Data objects
@@ -66,20 +73,37 @@ LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
 STUBLIBS := m pthread dl rt crypt util xnet
 
 .PHONY: all clean headers kernel-headers crt stubs cross regen
-all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a $(SYSROOT)/usr/lib/libc_nonshared.a crt headers kernel-headers stubs cross \
+all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a $(SYSROOT)/usr/lib/static-pie/libc.a \
+     $(SYSROOT)/usr/lib/libc_nonshared.a crt headers kernel-headers stubs cross \
      $(SYSROOT)/lib/ld-vela-powerpc.so.1 $(SYSROOT)/usr/bin/ldd
 
 $(OBJDIR)/%.cpp.o: %.cpp
 	@mkdir -p $(@D)
 	@echo "  CXX  $<"
-	@$(CXX) $(CXXFLAGS) -c -o $@ $<
+	@$(CXX) $(CXXFLAGS) -fPIC -c -o $@ $<
 
 $(OBJDIR)/%.S.o: %.S
 	@mkdir -p $(@D)
 	@echo "  AS   $<"
-	@$(CC) $(ASFLAGS) -c -o $@ $<
+	@$(CC) $(ASFLAGS) -fPIC -c -o $@ $<
 
-$(SYSROOT)/usr/lib/libc.a: $(LIBOBJS)
+$(SOBJDIR)/%.cpp.o: %.cpp
+	@mkdir -p $(@D)
+	@echo "  CXX  $< (static)"
+	@$(CXX) $(CXXFLAGS) -fno-pic -c -o $@ $<
+
+$(SOBJDIR)/%.S.o: %.S
+	@mkdir -p $(@D)
+	@echo "  AS   $< (static)"
+	@$(CC) $(ASFLAGS) -fno-pic -c -o $@ $<
+
+$(SYSROOT)/usr/lib/libc.a: $(STATOBJS)
+	@mkdir -p $(@D)
+	@echo "  AR   $@"
+	@rm -f $@ && $(AR) rcs $@ $(STATOBJS)
+
+# vela-cc -static-pie searches this folder first.
+$(SYSROOT)/usr/lib/static-pie/libc.a: $(LIBOBJS)
 	@mkdir -p $(@D)
 	@echo "  AR   $@"
 	@rm -f $@ && $(AR) rcs $@ $(LIBOBJS)
@@ -171,4 +195,4 @@ $(SYSROOT)/usr/share/vela/%: cross/% Makefile
 clean:
 	rm -rf $(O)
 
--include $(LIBOBJS:.o=.d)
+-include $(LIBOBJS:.o=.d) $(STATOBJS:.o=.d)
