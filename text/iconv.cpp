@@ -1,0 +1,511 @@
+// iconv_open, iconv and iconv_close: conversion between the built-in
+// charsets of text/charset.h.
+//
+// Every step decodes one character of the source into a code point and at
+// once encodes it into the target; nothing is buffered, so the pointers
+// always stand between characters and an error leaves them at the start of
+// the character that caused it.  A character the target cannot represent
+// is written as "*" and counted: the count is iconv's result.
+//
+// A descriptor is the integer (source << 16) | (target << 1) | 1, both
+// charsets named by their offset in the name table, so that bit 0 tells it
+// from a pointer.  A source with state (a byte-order mark still to be
+// read, ISO-2022-JP's shift state) gets a record from malloc instead, which
+// holds that integer and the state word.
+//
+// The UTF-8 codec here is the library's own (text/multibyte.h), used
+// directly: its primitives do not depend on the thread's locale, so no
+// locale needs to be installed for the duration of a call.
+#include "runtime/syscall.h"
+#include "text/charset.h"
+#include "text/multibyte.h"
+#include <errno.h>
+#include <iconv.h>
+#include <stdlib.h>
+
+namespace vela {
+namespace {
+
+constexpr uintptr_t kIntegerTag = 1;
+constexpr unsigned kSourceShift = 16, kTargetShift = 1;
+constexpr unsigned kNoCharset = ~0u;
+constexpr uint32_t kSubstitute = '*';
+constexpr uint32_t kReplacement = 0xFFFD;  // UCS-2's stand-in above the BMP
+constexpr uint32_t kMaxCodePoint = 0x10FFFF;
+constexpr uint32_t kLatin1Page = 64;      // the code page that maps every byte to itself
+
+struct Record {
+    uint32_t code;
+    uint32_t state;
+};
+
+inline bool is_surrogate(uint32_t c) { return c - 0xD800 < 0x800; }
+inline bool is_high_surrogate(uint32_t c) { return c - 0xD800 < 0x400; }
+inline bool is_low_surrogate(uint32_t c) { return c - 0xDC00 < 0x400; }
+
+// The bytes of mapping data that follow a charset's type byte.
+inline size_t page_data_length(unsigned type)
+{
+    return type <= kMaxCodePage ? (256 - 4 * type) * 10 / 8 : 0;
+}
+
+// A character of a name takes part in the comparison when it is a letter,
+// a digit or one of ":[{" (which never match an alias); it is compared
+// with bit 5 set, so case does not matter.
+inline bool significant(unsigned char ch)
+{
+    return (unsigned)((ch | 32) - 'a') <= (unsigned)('{' - 'a') || (unsigned)(ch - '0') <= (unsigned)(':' - '0');
+}
+
+bool alias_matches(const unsigned char *name, const unsigned char *alias)
+{
+    for (;; name++) {
+        if (*name && !significant(*name))
+            continue;
+        if (!*name || !*alias)
+            return !*name && !*alias;
+        if ((*name | 32) != *alias++)
+            return false;
+    }
+}
+
+// The offset of the charset that name stands for, or kNoCharset.
+unsigned find_charset(const char *name)
+{
+    const unsigned char *t = kCharsetTable;
+    const size_t size = sizeof kCharsetTable;
+    bool wanted = !*name;  // the empty name is the first entry
+    for (size_t i = 0; i < size;) {
+        if (!t[i]) {
+            if (wanted)
+                return (unsigned)i;
+            i += 2 + page_data_length(t[i + 1]);
+        } else {
+            wanted = wanted || alias_matches((const unsigned char *)name, t + i);
+            while (t[i])
+                i++;
+            i++;
+        }
+    }
+    return kNoCharset;
+}
+
+inline bool has_state(unsigned type)
+{
+    return type == kUtf16Bom || type == kUtf32Bom || type == kUcs2Bom || type == kIso2022Jp;
+}
+
+// The code point of entry x of a code page's packed data (0: unmapped).
+inline uint32_t page_entry(const unsigned char *data, unsigned x)
+{
+    unsigned at = x * 5 / 4, shift = 2 * x % 8;
+    return ((unsigned)data[at] | (unsigned)data[at + 1] << 8) >> shift & 0x3FF;
+}
+
+inline uint32_t entry_code_point(uint32_t e) { return e < 256 ? e : kCharsetShared[e - 256]; }
+
+inline uint32_t load16(const unsigned char *s, bool little)
+{
+    return little ? (uint32_t)s[0] | (uint32_t)s[1] << 8 : (uint32_t)s[0] << 8 | s[1];
+}
+
+inline uint32_t load32(const unsigned char *s, bool little)
+{
+    return little ? (uint32_t)s[0] | (uint32_t)s[1] << 8 | (uint32_t)s[2] << 16 | (uint32_t)s[3] << 24
+                  : (uint32_t)s[0] << 24 | (uint32_t)s[1] << 16 | (uint32_t)s[2] << 8 | s[3];
+}
+
+inline void store16(unsigned char *o, uint32_t v, bool little)
+{
+    o[little ? 1 : 0] = (unsigned char)(v >> 8);
+    o[little ? 0 : 1] = (unsigned char)v;
+}
+
+inline void store32(unsigned char *o, uint32_t v, bool little)
+{
+    for (int i = 0; i < 4; i++)
+        o[little ? i : 3 - i] = (unsigned char)(v >> 8 * i);
+}
+
+constexpr Decoded error(int e) { return {-e, 0}; }
+
+inline Decoded decode_utf8(const unsigned char *s, size_t n)
+{
+    unsigned b = s[0];
+    if (b < 0x80)
+        return {(int32_t)b, 1};
+    if (!is_lead(b))
+        return error(EILSEQ);
+    uint32_t w = kLead.word[b - kLeadFirst];
+    for (uint32_t i = 1;; i++) {
+        if (i == n)
+            return error(EINVAL);
+        unsigned c = s[i];
+        if (i == 1 ? !accepts(w, c) : !is_continuation(c))
+            return error(EILSEQ);
+        w = shift_in(w, c);
+        if ((int32_t)w >= 0)
+            return {(int32_t)w, i + 1};
+    }
+}
+
+inline Decoded decode_utf16(const unsigned char *s, size_t n, bool little, bool pairs)
+{
+    if (n < 2)
+        return error(EINVAL);
+    uint32_t hi = load16(s, little);
+    if (!is_surrogate(hi))
+        return {(int32_t)hi, 2};
+    if (!pairs || !is_high_surrogate(hi))
+        return error(EILSEQ);
+    if (n < 4)
+        return error(EINVAL);
+    uint32_t lo = load16(s + 2, little);
+    if (!is_low_surrogate(lo))
+        return error(EILSEQ);
+    return {(int32_t)(((hi - 0xD7C0) << 10) + (lo - 0xDC00)), 4};
+}
+
+inline Decoded decode_utf32(const unsigned char *s, size_t n, bool little)
+{
+    if (n < 4)
+        return error(EINVAL);
+    uint32_t c = load32(s, little);
+    if (c > kMaxCodePoint || is_surrogate(c))
+        return error(EILSEQ);
+    return {(int32_t)c, 4};
+}
+
+// The byte order of a source with a byte-order mark, read from its first
+// unit: returns the charset type chosen, with mark set when the unit is a
+// mark to be consumed.  0: not enough input to tell.
+unsigned choose_order(unsigned type, const unsigned char *s, size_t n, bool &mark)
+{
+    if (type == kUtf32Bom) {
+        if (n < 4)
+            return 0;
+        uint32_t v = load32(s, false);
+        mark = v == 0xFEFF || v == 0xFFFE0000;
+        return v == 0xFFFE0000 ? kUtf32Le : kUtf32Be;
+    }
+    if (n < 2)
+        return 0;
+    uint32_t v = load16(s, false);
+    mark = v == 0xFEFF || v == 0xFFFE;
+    bool little = v == 0xFFFE;
+    if (type == kUcs2Bom)
+        return little ? kUcs2Le : kUcs2Be;
+    return little ? kUtf16Le : kUtf16Be;
+}
+
+Decoded decode_page(unsigned type, const unsigned char *page, unsigned b)
+{
+    if (b < 4 * type)
+        return {(int32_t)b, 1};
+    uint32_t e = page_entry(page, b - 4 * type);
+    if (!e)
+        return error(EILSEQ);
+    return {(int32_t)entry_code_point(e), 1};
+}
+
+// Decodes one character of a source of type type (s has n > 0 bytes).
+Decoded decode(unsigned type, const unsigned char *page, const unsigned char *s, size_t n, uint32_t &state)
+{
+    for (;;) {
+        switch (type) {
+        case kUtf8:
+            return decode_utf8(s, n);
+        case kAscii:
+            return s[0] < 0x80 ? Decoded{s[0], 1} : error(EILSEQ);
+        case kUtf32Be:
+        case kWchar:
+            return decode_utf32(s, n, false);
+        case kUtf32Le:
+            return decode_utf32(s, n, true);
+        case kUtf16Be:
+        case kUcs2Be:
+            return decode_utf16(s, n, false, type == kUtf16Be);
+        case kUtf16Le:
+        case kUcs2Le:
+            return decode_utf16(s, n, true, type == kUtf16Le);
+        case kUtf16Bom:
+        case kUtf32Bom:
+        case kUcs2Bom:
+            if (!state) {
+                bool mark = false;
+                unsigned order = choose_order(type, s, n, mark);
+                if (!order)
+                    return error(EINVAL);
+                state = order;
+                if (mark)
+                    return {kSkip, type == kUtf32Bom ? 4u : 2u};
+            }
+            type = state;
+            continue;
+        case kEucJp:
+        case kShiftJis:
+        case kIso2022Jp:
+            return decode_japanese(type, s, n, state);
+        case kGb18030:
+        case kGbk:
+        case kGb2312:
+        case kBig5Hkscs:
+            return decode_chinese(type, s, n);
+        case kEucKr:
+            return decode_korean(s, n);
+        default:
+            if (!s[0])
+                return {0, 1};
+            return decode_page(type, page, s[0]);
+        }
+    }
+}
+
+// The byte of a code page for c, or -1.  Code points below 4b stand for
+// themselves; otherwise the entry that c would have is searched for among
+// the page's entries (at most 252 of them), found in the shared table
+// first when c is above 0xFF.
+int encode_page(unsigned type, const unsigned char *page, uint32_t c)
+{
+    unsigned first = 4 * type;
+    if (c < first)
+        return (int)c;
+    if (type == kLatin1Page)
+        return c < 256 ? (int)c : -1;
+    uint32_t want = c;
+    if (c < 256) {
+        if (page_entry(page, c - first) == c)
+            return (int)c;
+    } else {
+        size_t lo = 0, hi = sizeof kCharsetShared / sizeof kCharsetShared[0];
+        while (lo < hi) {
+            size_t mid = (lo + hi) / 2;
+            if (kCharsetShared[mid] < c)
+                lo = mid + 1;
+            else
+                hi = mid;
+        }
+        if (lo == sizeof kCharsetShared / sizeof kCharsetShared[0] || kCharsetShared[lo] != c)
+            return -1;
+        want = 256 + (uint32_t)lo;
+    }
+    for (unsigned x = 0; x < 256 - first; x++)
+        if (page_entry(page, x) == want)
+            return (int)(first + x);
+    return -1;
+}
+
+inline size_t encode_utf8(uint32_t c, unsigned char *o, size_t room)
+{
+    size_t len = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    if (room < len)
+        return kNoRoom;
+    if (len == 1) {
+        o[0] = (unsigned char)c;
+    } else if (len == 2) {
+        o[0] = (unsigned char)(0xC0 | c >> 6);
+        o[1] = (unsigned char)(0x80 | (c & 0x3F));
+    } else if (len == 3) {
+        o[0] = (unsigned char)(0xE0 | c >> 12);
+        o[1] = (unsigned char)(0x80 | (c >> 6 & 0x3F));
+        o[2] = (unsigned char)(0x80 | (c & 0x3F));
+    } else {
+        o[0] = (unsigned char)(0xF0 | c >> 18);
+        o[1] = (unsigned char)(0x80 | (c >> 12 & 0x3F));
+        o[2] = (unsigned char)(0x80 | (c >> 6 & 0x3F));
+        o[3] = (unsigned char)(0x80 | (c & 0x3F));
+    }
+    return len;
+}
+
+// Encodes c into the target, or kNoRoom; 0 means the target has no code
+// for c (the caller substitutes).
+size_t encode_exact(unsigned type, const unsigned char *page, uint32_t c, unsigned char *o, size_t room,
+                    size_t &subst)
+{
+    switch (type) {
+    case kUtf8:
+        return encode_utf8(c, o, room);
+    case kAscii:
+        if (c >= 0x80)
+            return 0;
+        if (!room)
+            return kNoRoom;
+        *o = (unsigned char)c;
+        return 1;
+    case kUtf32Be:
+    case kUtf32Bom:
+    case kWchar:
+    case kUtf32Le:
+        if (room < 4)
+            return kNoRoom;
+        store32(o, c, type == kUtf32Le);
+        return 4;
+    case kUtf16Be:
+    case kUtf16Bom:
+    case kUtf16Le:
+    case kUcs2Be:
+    case kUcs2Bom:
+    case kUcs2Le: {
+        bool little = type == kUtf16Le || type == kUcs2Le;
+        if (c < 0x10000 || type == kUcs2Be || type == kUcs2Bom || type == kUcs2Le) {
+            if (room < 2)
+                return kNoRoom;
+            store16(o, c < 0x10000 ? c : kReplacement, little);
+            return 2;
+        }
+        if (room < 4)
+            return kNoRoom;
+        store16(o, 0xD7C0 + (c >> 10), little);
+        store16(o + 2, 0xDC00 + (c & 0x3FF), little);
+        return 4;
+    }
+    case kEucJp:
+    case kShiftJis:
+    case kIso2022Jp:
+        return encode_japanese(type, c, o, room, subst);
+    default: {
+        int b = encode_page(type, page, c);
+        if (b < 0)
+            return 0;
+        if (!room)
+            return kNoRoom;
+        *o = (unsigned char)b;
+        return 1;
+    }
+    }
+}
+
+// Encodes c, writing the target's "*" for a character it cannot hold.
+inline size_t encode(unsigned type, const unsigned char *page, uint32_t c, unsigned char *o, size_t room,
+                     size_t &subst)
+{
+    size_t w = encode_exact(type, page, c, o, room, subst);
+    if (w)
+        return w;
+    w = encode_exact(type, page, kSubstitute, o, room, subst);
+    if (w != kNoRoom)
+        subst++;
+    return w;
+}
+
+// A code that stands for two code points: both are encoded, or neither.
+size_t encode_pair(unsigned type, const unsigned char *page, const unsigned char *utf8, unsigned char *o,
+                   size_t room, size_t &subst)
+{
+    size_t count = 0, done = 0;
+    for (size_t at = 0; at < kPairBytes;) {
+        Decoded d = decode_utf8(utf8 + at, kPairBytes - at);
+        size_t w = encode(type, page, (uint32_t)d.cp, o + done, room - done, count);
+        if (w == kNoRoom)
+            return kNoRoom;
+        done += w;
+        at += d.len;
+    }
+    subst += count;
+    return done;
+}
+
+} // namespace
+
+namespace {
+VELA_NOINLINE size_t convert(uint32_t code, uint32_t &state, char **in, size_t *inleft, char **out,
+                             size_t *outleft)
+{
+    unsigned from = code >> kSourceShift, to = (code & 0xFFFF) >> kTargetShift;
+    unsigned stype = kCharsetTable[from + 1], ttype = kCharsetTable[to + 1];
+    const unsigned char *spage = kCharsetTable + from + 2, *tpage = kCharsetTable + to + 2;
+    auto *s = (const unsigned char *)*in;
+    size_t n = *inleft;
+    bool have_out = out && *out;
+    auto *o = have_out ? (unsigned char *)*out : nullptr;
+    size_t room = have_out ? *outleft : 0;
+    size_t subst = 0;
+    int err = 0;
+    while (n) {
+        Decoded d = decode(stype, spage, s, n, state);
+        size_t w;
+        if (VELA_LIKELY(d.cp >= 0)) {
+            w = encode(ttype, tpage, (uint32_t)d.cp, o, room, subst);
+        } else if (d.cp == kSkip) {
+            w = 0;
+        } else if (d.cp == kPair) {
+            w = encode_pair(ttype, tpage, d.pair, o, room, subst);
+        } else {
+            err = -d.cp;
+            break;
+        }
+        if (w == kNoRoom) {
+            err = E2BIG;
+            break;
+        }
+        o += w;
+        room -= w;
+        s += d.len;
+        n -= d.len;
+    }
+    *in = (char *)s;
+    *inleft = n;
+    if (have_out) {
+        *out = (char *)o;
+        *outleft = room;
+    }
+    if (err) {
+        set_errno(err);
+        return (size_t)-1;
+    }
+    return subst;
+}
+} // namespace
+
+} // namespace vela
+
+VELA_EXPORT iconv_t iconv_open(const char *to, const char *from)
+{
+    unsigned t = vela::find_charset(to), f = vela::find_charset(from);
+    if (t == vela::kNoCharset || f == vela::kNoCharset || vela::kCharsetTable[t + 1] >= vela::kFirstDecodeOnly) {
+        vela::set_errno(EINVAL);
+        return (iconv_t)-1;
+    }
+    uint32_t code = f << vela::kSourceShift | t << vela::kTargetShift | vela::kIntegerTag;
+    if (!vela::has_state(vela::kCharsetTable[f + 1]))
+        return (iconv_t)(uintptr_t)code;
+    auto *r = (vela::Record *)malloc(sizeof(vela::Record));
+    if (!r)
+        return (iconv_t)-1;
+    r->code = code;
+    r->state = 0;
+    return r;
+}
+
+// A null input (or a null *in) returns the descriptor to its initial
+// state: a byte-order mark is looked for again, ISO-2022-JP is back in
+// ASCII.  Nothing needs writing for that, as the output of every charset
+// here is in its initial state after each character.
+VELA_EXPORT size_t iconv(iconv_t cd, char **__restrict in, size_t *__restrict inleft, char **__restrict out,
+                         size_t *__restrict outleft)
+{
+    uint32_t scratch = 0, code, *state;
+    if ((uintptr_t)cd & vela::kIntegerTag) {
+        code = (uint32_t)(uintptr_t)cd;
+        state = &scratch;
+    } else {
+        auto *r = (vela::Record *)cd;
+        code = r->code;
+        state = &r->state;
+    }
+    if (!in || !*in) {
+        *state = 0;
+        return 0;
+    }
+    if (!*inleft)
+        return 0;
+    return vela::convert(code, *state, in, inleft, out, outleft);
+}
+
+VELA_EXPORT int iconv_close(iconv_t cd)
+{
+    if (!((uintptr_t)cd & vela::kIntegerTag))
+        free(cd);
+    return 0;
+}
