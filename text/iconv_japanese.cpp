@@ -51,12 +51,12 @@ Decoded decode_shift_jis(const unsigned char *s, size_t n)
         return {(int32_t)b, 1};
     if (b - 0xA1 <= 0xDF - 0xA1)
         return {(int32_t)(kHalfwidthFirst + b - 0xA1), 1};
-    unsigned pair;
+    unsigned pair = kJisRows;
     if (b - 0x81 <= 0x9F - 0x81)
         pair = (b - 0x81) * 2;
     else if (b - 0xE0 <= 0xEF - 0xE0)
         pair = (b - 0xC1) * 2;
-    else
+    if (pair >= kJisRows)  // 0xEB-0xEF start no code of the table
         return error(EILSEQ);
     if (n < 2)
         return error(EINVAL);
