@@ -109,6 +109,9 @@ static const struct case_ cases[] = {
     {"UTF-16BE", "UTF-8", S("ab\xE2\x82"), 16, (size_t)-1, EINVAL, 2, S("\0a\0b")},
     {"UTF-16BE", "UTF-8", S("ab\xFF" "cd"), 16, (size_t)-1, EILSEQ, 2, S("\0a\0b")},
     {"UTF-16BE", "UTF-8", S("ab\xE2\x28\xA1"), 16, (size_t)-1, EILSEQ, 2, S("\0a\0b")},
+    /* UTF-8 ends at U+10FFFF (the peer reads on, to 31 bits). */
+    {"UCS-4BE", "UTF-8", S("a\xF4\x90\x80\x80"), 16, (size_t)-1, EILSEQ, 1, S("\0\0\0a")},
+    {"UCS-4BE", "UTF-8", S("a\xF5\x80\x80\x80"), 16, (size_t)-1, EILSEQ, 1, S("\0\0\0a")},
     /* E2BIG: a character that does not fit whole is not begun. */
     {"UTF-16BE", "UTF-8", S("a\xE2\x82\xAC"), 3, (size_t)-1, E2BIG, 1, S("\0a")},
     {"UTF-16BE", "UTF-8", S("a\xF0\x9F\x98\x80"), 5, (size_t)-1, E2BIG, 1, S("\0a")},
