@@ -389,48 +389,94 @@ inline size_t encode(unsigned type, const unsigned char *page, uint32_t c, unsig
     return w;
 }
 
-// A code that stands for two code points: both are encoded, or neither.
-size_t encode_pair(unsigned type, const unsigned char *page, const unsigned char *utf8, unsigned char *o,
-                   size_t room, size_t &subst)
-{
-    size_t count = 0, done = 0;
-    for (size_t at = 0; at < kPairBytes;) {
-        Decoded d = decode_utf8(utf8 + at, kPairBytes - at);
-        size_t w = encode(type, page, (uint32_t)d.cp, o + done, room - done, count);
-        if (w == kNoRoom)
-            return kNoRoom;
-        done += w;
-        at += d.len;
+// Where a conversion stands: the input left, the output room left, the
+// substitutions so far.
+struct Cursor {
+    const unsigned char *s;
+    size_t n;
+    unsigned char *o;
+    size_t room;
+    size_t subst;
+};
+
+// The codecs a conversion loop is made of.  The general ones dispatch on
+// the type byte for every character; the others are the common Unicode
+// cases, which the loop then has inline.
+struct AnySource {
+    unsigned type;
+    const unsigned char *page;
+    uint32_t &state;
+    Decoded operator()(const unsigned char *s, size_t n) const { return decode(type, page, s, n, state); }
+};
+struct Utf8Source {
+    Decoded operator()(const unsigned char *s, size_t n) const { return decode_utf8(s, n); }
+};
+struct AnyTarget {
+    unsigned type;
+    const unsigned char *page;
+    size_t operator()(uint32_t c, unsigned char *o, size_t room, size_t &subst) const
+    {
+        return encode(type, page, c, o, room, subst);
     }
-    subst += count;
-    return done;
-}
+};
+struct Utf8Target {
+    size_t operator()(uint32_t c, unsigned char *o, size_t room, size_t &) const { return encode_utf8(c, o, room); }
+};
+template <bool Little> struct Utf16Target {
+    size_t operator()(uint32_t c, unsigned char *o, size_t room, size_t &) const
+    {
+        if (c < 0x10000) {
+            if (room < 2)
+                return kNoRoom;
+            store16(o, c, Little);
+            return 2;
+        }
+        if (room < 4)
+            return kNoRoom;
+        store16(o, 0xD7C0 + (c >> 10), Little);
+        store16(o + 2, 0xDC00 + (c & 0x3FF), Little);
+        return 4;
+    }
+};
+template <bool Little> struct Utf32Target {
+    size_t operator()(uint32_t c, unsigned char *o, size_t room, size_t &) const
+    {
+        if (room < 4)
+            return kNoRoom;
+        store32(o, c, Little);
+        return 4;
+    }
+};
 
-} // namespace
-
-namespace {
-VELA_NOINLINE size_t convert(uint32_t code, uint32_t &state, char **in, size_t *inleft, char **out,
-                             size_t *outleft)
+// The conversion loop: decode one character, encode it, and only then
+// move both pointers.  Returns 0 or the error number that stopped it.
+template <class Source, class Target>
+VELA_NOINLINE int pump(Source decode_one, Target encode_one, Cursor &c)
 {
-    unsigned from = code >> kSourceShift, to = (code & 0xFFFF) >> kTargetShift;
-    unsigned stype = kCharsetTable[from + 1], ttype = kCharsetTable[to + 1];
-    const unsigned char *spage = kCharsetTable + from + 2, *tpage = kCharsetTable + to + 2;
-    auto *s = (const unsigned char *)*in;
-    size_t n = *inleft;
-    bool have_out = out && *out;
-    auto *o = have_out ? (unsigned char *)*out : nullptr;
-    size_t room = have_out ? *outleft : 0;
-    size_t subst = 0;
+    const unsigned char *s = c.s;
+    size_t n = c.n, room = c.room, subst = c.subst;
+    unsigned char *o = c.o;
     int err = 0;
     while (n) {
-        Decoded d = decode(stype, spage, s, n, state);
+        Decoded d = decode_one(s, n);
         size_t w;
         if (VELA_LIKELY(d.cp >= 0)) {
-            w = encode(ttype, tpage, (uint32_t)d.cp, o, room, subst);
+            w = encode_one((uint32_t)d.cp, o, room, subst);
         } else if (d.cp == kSkip) {
             w = 0;
         } else if (d.cp == kPair) {
-            w = encode_pair(ttype, tpage, d.pair, o, room, subst);
+            // Both code points or neither: a nested conversion from the
+            // stored UTF-8 that commits only when the second fits too.
+            size_t count = 0, done = 0;
+            for (size_t at = 0; at < kPairBytes && done != kNoRoom;) {
+                Decoded p = decode_utf8(d.pair + at, kPairBytes - at);
+                size_t k = encode_one((uint32_t)p.cp, o + done, room - done, count);
+                done = k == kNoRoom ? kNoRoom : done + k;
+                at += p.len;
+            }
+            if (done != kNoRoom)
+                subst += count;
+            w = done;
         } else {
             err = -d.cp;
             break;
@@ -444,18 +490,52 @@ VELA_NOINLINE size_t convert(uint32_t code, uint32_t &state, char **in, size_t *
         s += d.len;
         n -= d.len;
     }
-    *in = (char *)s;
-    *inleft = n;
+    c = {s, n, o, room, subst};
+    return err;
+}
+
+template <class Source> int pump_to(Source src, unsigned ttype, const unsigned char *tpage, Cursor &c)
+{
+    switch (ttype) {
+    case kUtf8:
+        return pump(src, Utf8Target{}, c);
+    case kUtf16Be:
+    case kUtf16Bom:
+        return pump(src, Utf16Target<false>{}, c);
+    case kUtf16Le:
+        return pump(src, Utf16Target<true>{}, c);
+    case kUtf32Be:
+    case kUtf32Bom:
+    case kWchar:
+        return pump(src, Utf32Target<false>{}, c);
+    default:
+        return pump(src, AnyTarget{ttype, tpage}, c);
+    }
+}
+
+size_t convert(uint32_t code, uint32_t &state, char **in, size_t *inleft, char **out, size_t *outleft)
+{
+    unsigned from = code >> kSourceShift, to = (code & 0xFFFF) >> kTargetShift;
+    unsigned stype = kCharsetTable[from + 1], ttype = kCharsetTable[to + 1];
+    const unsigned char *spage = kCharsetTable + from + 2, *tpage = kCharsetTable + to + 2;
+    bool have_out = out && *out;
+    Cursor c = {(const unsigned char *)*in, *inleft, have_out ? (unsigned char *)*out : nullptr,
+                have_out ? *outleft : 0, 0};
+    int err = stype == kUtf8 ? pump_to(Utf8Source{}, ttype, tpage, c)
+                             : pump_to(AnySource{stype, spage, state}, ttype, tpage, c);
+    *in = (char *)c.s;
+    *inleft = c.n;
     if (have_out) {
-        *out = (char *)o;
-        *outleft = room;
+        *out = (char *)c.o;
+        *outleft = c.room;
     }
     if (err) {
         set_errno(err);
         return (size_t)-1;
     }
-    return subst;
+    return c.subst;
 }
+
 } // namespace
 
 } // namespace vela
