@@ -289,9 +289,15 @@ int encode_page(unsigned type, const unsigned char *page, uint32_t c)
             return -1;
         want = 256 + (uint32_t)lo;
     }
-    for (unsigned x = 0; x < 256 - first; x++)
-        if (page_entry(page, x) == want)
-            return (int)(first + x);
+    // Four entries at a time: every 5 bytes of data hold 4 whole entries
+    // (the count of entries, 256 - 4b, is a multiple of 4).
+    for (unsigned x = 0; x < 256 - first; x += 4, page += 5) {
+        uint64_t group = (uint64_t)page[0] | (uint64_t)page[1] << 8 | (uint64_t)page[2] << 16 |
+                         (uint64_t)page[3] << 24 | (uint64_t)page[4] << 32;
+        for (unsigned k = 0; k < 4; k++)
+            if ((group >> 10 * k & 0x3FF) == want)
+                return (int)(first + x + k);
+    }
     return -1;
 }
 
@@ -419,6 +425,25 @@ struct AnyTarget {
         return encode(type, page, c, o, room, subst);
     }
 };
+struct PageSource {
+    unsigned type;
+    const unsigned char *page;
+    Decoded operator()(const unsigned char *s, size_t) const { return decode_page(type, page, s[0]); }
+};
+struct PageTarget {
+    unsigned type;
+    const unsigned char *page;
+    size_t operator()(uint32_t c, unsigned char *o, size_t room, size_t &subst) const
+    {
+        int b = encode_page(type, page, c);
+        if (b < 0 && (b = encode_page(type, page, kSubstitute)) >= 0 && room)
+            subst++;
+        if (!room)
+            return kNoRoom;
+        *o = (unsigned char)b;
+        return 1;
+    }
+};
 struct Utf8Target {
     size_t operator()(uint32_t c, unsigned char *o, size_t room, size_t &) const { return encode_utf8(c, o, room); }
 };
@@ -509,6 +534,8 @@ template <class Source> int pump_to(Source src, unsigned ttype, const unsigned c
     case kWchar:
         return pump(src, Utf32Target<false>{}, c);
     default:
+        if (ttype <= kMaxCodePage)
+            return pump(src, PageTarget{ttype, tpage}, c);
         return pump(src, AnyTarget{ttype, tpage}, c);
     }
 }
@@ -521,8 +548,13 @@ size_t convert(uint32_t code, uint32_t &state, char **in, size_t *inleft, char *
     bool have_out = out && *out;
     Cursor c = {(const unsigned char *)*in, *inleft, have_out ? (unsigned char *)*out : nullptr,
                 have_out ? *outleft : 0, 0};
-    int err = stype == kUtf8 ? pump_to(Utf8Source{}, ttype, tpage, c)
-                             : pump_to(AnySource{stype, spage, state}, ttype, tpage, c);
+    int err;
+    if (stype == kUtf8)
+        err = pump_to(Utf8Source{}, ttype, tpage, c);
+    else if (stype <= kMaxCodePage && ttype == kUtf8)
+        err = pump(PageSource{stype, spage}, Utf8Target{}, c);
+    else
+        err = pump_to(AnySource{stype, spage, state}, ttype, tpage, c);
     *in = (char *)c.s;
     *inleft = c.n;
     if (have_out) {
