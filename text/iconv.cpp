@@ -601,6 +601,13 @@ VELA_EXPORT size_t iconv(iconv_t cd, char **__restrict in, size_t *__restrict in
     if ((uintptr_t)cd & vela::kIntegerTag) {
         code = (uint32_t)(uintptr_t)cd;
         state = &scratch;
+        // The (iconv_t)-1 of a failed iconv_open (or any other integer
+        // that names no charsets) must not index the table.
+        if ((code >> vela::kSourceShift) >= sizeof vela::kCharsetTable ||
+            ((code & 0xFFFF) >> vela::kTargetShift) >= sizeof vela::kCharsetTable) {
+            vela::set_errno(EBADF);
+            return (size_t)-1;
+        }
     } else {
         auto *r = (vela::Record *)cd;
         code = r->code;
@@ -617,6 +624,10 @@ VELA_EXPORT size_t iconv(iconv_t cd, char **__restrict in, size_t *__restrict in
 
 VELA_EXPORT int iconv_close(iconv_t cd)
 {
+    if (cd == (iconv_t)-1) {
+        vela::set_errno(EBADF);
+        return -1;
+    }
     if (!((uintptr_t)cd & vela::kIntegerTag))
         free(cd);
     return 0;

@@ -245,6 +245,15 @@ static void state(void)
     CHECK(r.err == EINVAL && r.used == 0, "an escape cut short");
     iconv_close(cd);
 
+    /* The result of a failed iconv_open is not a descriptor. */
+    p = (char *)"ab";
+    left = 2;
+    errno = 0;
+    CHECK(iconv((iconv_t)-1, &p, &left, NULL, NULL) == (size_t)-1 && errno == EBADF && left == 2,
+          "iconv on (iconv_t)-1");
+    errno = 0;
+    CHECK(iconv_close((iconv_t)-1) == -1 && errno == EBADF, "iconv_close of (iconv_t)-1");
+
     /* Without an output buffer nothing fits. */
     cd = iconv_open("UTF-8", "latin1");
     p = (char *)"ab";
