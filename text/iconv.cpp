@@ -34,6 +34,9 @@ constexpr uint32_t kReplacement = 0xFFFD;  // UCS-2's stand-in above the BMP
 constexpr uint32_t kMaxCodePoint = 0x10FFFF;
 constexpr uint32_t kLatin1Page = 64;      // the code page that maps every byte to itself
 
+// wchar_t is written as UTF-32 in the machine's order, big-endian here.
+static_assert(__BYTE_ORDER__ == __ORDER_BIG_ENDIAN__ && sizeof(wchar_t) == 4);
+
 struct Record {
     uint32_t code;
     uint32_t state;
@@ -198,6 +201,7 @@ unsigned choose_order(unsigned type, const unsigned char *s, size_t n, bool &mar
     return little ? kUtf16Le : kUtf16Be;
 }
 
+// A byte of a code page (NUL, below 4b, maps to itself).
 Decoded decode_page(unsigned type, const unsigned char *page, unsigned b)
 {
     if (b < 4 * type)
@@ -254,8 +258,6 @@ Decoded decode(unsigned type, const unsigned char *page, const unsigned char *s,
         case kEucKr:
             return decode_korean(s, n);
         default:
-            if (!s[0])
-                return {0, 1};
             return decode_page(type, page, s[0]);
         }
     }

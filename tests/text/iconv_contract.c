@@ -245,6 +245,16 @@ static void state(void)
     CHECK(r.err == EINVAL && r.used == 0, "an escape cut short");
     iconv_close(cd);
 
+    /* Output to ISO-2022-JP is back in ASCII after every character, so a
+     * flush has nothing to write. */
+    cd = iconv_open("ISO-2022-JP", "UTF-8");
+    r = step(cd, S("\xE3\x81\x82"), 16);
+    CHECK(r.made == 8 && !memcmp(r.out + 5, "\x1B(B", 3), "a JIS X 0208 character ends in ASCII");
+    o = (char *)r.out;
+    room = 16;
+    CHECK(iconv(cd, NULL, NULL, &o, &room) == 0 && room == 16 && o == (char *)r.out, "the flush writes nothing");
+    iconv_close(cd);
+
     /* The result of a failed iconv_open is not a descriptor. */
     p = (char *)"ab";
     left = 2;
