@@ -140,6 +140,20 @@ inline Decoded decode_utf8(const unsigned char *s, size_t n)
     if (!is_lead(b))
         return error(EILSEQ);
     uint32_t w = kLead.word[b - kLeadFirst];
+    uint32_t len = 2 + !!(w & kThreeBytes) + !!(w & kFourBytes);
+    if (VELA_LIKELY(n >= len)) {
+        // The whole character is there: the second byte passes the lead's
+        // range test, the others are continuation bytes.
+        if (!accepts(w, s[1]))
+            return error(EILSEQ);
+        w = shift_in(w, s[1]);
+        for (uint32_t i = 2; i < len; i++) {
+            if (!is_continuation(s[i]))
+                return error(EILSEQ);
+            w = shift_in(w, s[i]);
+        }
+        return {(int32_t)w, len};
+    }
     for (uint32_t i = 1;; i++) {
         if (i == n)
             return error(EINVAL);
