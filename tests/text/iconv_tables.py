@@ -318,6 +318,14 @@ def add_iso2022jp(run):
     text += "\n" + "".join(rng.choice(rep) for _ in range(50)) + "\n"
     data = text.encode("iso2022_jp")
     run.job("UTF-8", "ISO-2022-JP", data, 0, exactly((0, 0, len(data), text.encode("utf-8"))))
+    # With the JIS X 0201 sets too (Roman for the yen sign and overline,
+    # Katakana for the halfwidth forms).
+    groups = [rep, [chr(c) for c in range(0xFF61, 0xFFA0)], ["\u00a5", "\u203e"],
+              [chr(c) for c in range(0x20, 0x7F)]]
+    text = "".join(rng.choice(rng.choices(groups, (4, 2, 1, 4))[0]) for _ in range(2000))
+    data = text.encode("iso2022_jp_ext")
+    assert b"\x1b(I" in data and b"\x1b(J" in data
+    run.job("UTF-8", "ISO-2022-JP", data, 0, exactly((0, 0, len(data), text.encode("utf-8"))))
     # Encoding: every character goes back to ASCII after itself.
     kana = [chr(c) for c in range(0xFF61, 0xFFA0)]
 
