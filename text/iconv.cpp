@@ -286,8 +286,8 @@ int encode_page(unsigned type, const unsigned char *page, uint32_t c)
     unsigned first = 4 * type;
     if (c < first)
         return (int)c;
-    if (type == kLatin1Page)
-        return c < 256 ? (int)c : -1;
+    if (type == kLatin1Page)  // no entries: nothing above 0xFF
+        return -1;
     uint32_t want = c;
     if (c < 256) {
         if (page_entry(page, c - first) == c)
