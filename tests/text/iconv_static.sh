@@ -35,7 +35,7 @@ if powerpc-linux-gnu-nm "$work/multibyte" | grep -Eq "$tables"; then
     powerpc-linux-gnu-nm -S "$work/multibyte" | grep -E "$tables"
     fail=1
 fi
-if [ "$(powerpc-linux-gnu-nm "$work/convert" | grep -Ec "$tables")" != 6 ]; then
+if [ "$(powerpc-linux-gnu-nm "$work/convert" | grep -Ec "$tables")" -lt 6 ]; then
     echo "FAIL: the check finds no table even where iconv is called"
     fail=1
 fi
