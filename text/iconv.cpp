@@ -340,14 +340,13 @@ inline size_t encode_utf8(uint32_t c, unsigned char *o, size_t room)
     return len;
 }
 
-// Encodes c into the target, or kNoRoom; 0 means the target has no code
-// for c (the caller substitutes).
-size_t encode_exact(unsigned type, const unsigned char *page, uint32_t c, unsigned char *o, size_t room,
-                    size_t &subst)
+// Encodes c into one of the targets that have no codec of their own in
+// the conversion loop (ASCII, UCS-2, the Japanese charsets).  Returns the
+// length, kNoRoom, or 0 when the target has no code for c (the caller
+// substitutes).
+size_t encode_exact(unsigned type, uint32_t c, unsigned char *o, size_t room, size_t &subst)
 {
     switch (type) {
-    case kUtf8:
-        return encode_utf8(c, o, room);
     case kAscii:
         if (c >= 0x80)
             return 0;
@@ -355,57 +354,25 @@ size_t encode_exact(unsigned type, const unsigned char *page, uint32_t c, unsign
             return kNoRoom;
         *o = (unsigned char)c;
         return 1;
-    case kUtf32Be:
-    case kUtf32Bom:
-    case kWchar:
-    case kUtf32Le:
-        if (room < 4)
-            return kNoRoom;
-        store32(o, c, type == kUtf32Le);
-        return 4;
-    case kUtf16Be:
-    case kUtf16Bom:
-    case kUtf16Le:
     case kUcs2Be:
     case kUcs2Bom:
-    case kUcs2Le: {
-        bool little = type == kUtf16Le || type == kUcs2Le;
-        if (c < 0x10000 || type == kUcs2Be || type == kUcs2Bom || type == kUcs2Le) {
-            if (room < 2)
-                return kNoRoom;
-            store16(o, c < 0x10000 ? c : kReplacement, little);
-            return 2;
-        }
-        if (room < 4)
+    case kUcs2Le:
+        if (room < 2)
             return kNoRoom;
-        store16(o, 0xD7C0 + (c >> 10), little);
-        store16(o + 2, 0xDC00 + (c & 0x3FF), little);
-        return 4;
-    }
-    case kEucJp:
-    case kShiftJis:
-    case kIso2022Jp:
+        store16(o, c < 0x10000 ? c : kReplacement, type == kUcs2Le);
+        return 2;
+    default:
         return encode_japanese(type, c, o, room, subst);
-    default: {
-        int b = encode_page(type, page, c);
-        if (b < 0)
-            return 0;
-        if (!room)
-            return kNoRoom;
-        *o = (unsigned char)b;
-        return 1;
-    }
     }
 }
 
 // Encodes c, writing the target's "*" for a character it cannot hold.
-inline size_t encode(unsigned type, const unsigned char *page, uint32_t c, unsigned char *o, size_t room,
-                     size_t &subst)
+inline size_t encode(unsigned type, uint32_t c, unsigned char *o, size_t room, size_t &subst)
 {
-    size_t w = encode_exact(type, page, c, o, room, subst);
+    size_t w = encode_exact(type, c, o, room, subst);
     if (w)
         return w;
-    w = encode_exact(type, page, kSubstitute, o, room, subst);
+    w = encode_exact(type, kSubstitute, o, room, subst);
     if (w != kNoRoom)
         subst++;
     return w;
@@ -422,8 +389,8 @@ struct Cursor {
 };
 
 // The codecs a conversion loop is made of.  The general ones dispatch on
-// the type byte for every character; the others are the common Unicode
-// cases, which the loop then has inline.
+// the type byte for every character; the others (the Unicode forms and
+// the code pages) the loop has inline.
 struct AnySource {
     unsigned type;
     const unsigned char *page;
@@ -435,10 +402,9 @@ struct Utf8Source {
 };
 struct AnyTarget {
     unsigned type;
-    const unsigned char *page;
     size_t operator()(uint32_t c, unsigned char *o, size_t room, size_t &subst) const
     {
-        return encode(type, page, c, o, room, subst);
+        return encode(type, c, o, room, subst);
     }
 };
 struct PageSource {
@@ -449,6 +415,7 @@ struct PageSource {
 struct PageTarget {
     unsigned type;
     const unsigned char *page;
+    // Every code page has "*" (tools/gen-charsets checks it).
     size_t operator()(uint32_t c, unsigned char *o, size_t room, size_t &subst) const
     {
         int b = encode_page(type, page, c);
@@ -549,10 +516,12 @@ template <class Source> int pump_to(Source src, unsigned ttype, const unsigned c
     case kUtf32Bom:
     case kWchar:
         return pump(src, Utf32Target<false>{}, c);
+    case kUtf32Le:
+        return pump(src, Utf32Target<true>{}, c);
     default:
         if (ttype <= kMaxCodePage)
             return pump(src, PageTarget{ttype, tpage}, c);
-        return pump(src, AnyTarget{ttype, tpage}, c);
+        return pump(src, AnyTarget{ttype}, c);
     }
 }
 
