@@ -157,6 +157,11 @@ __attribute__((weak)) const char *translate_message(const char *text, int, const
     return text;
 }
 
+const char *message_for_locale(const char *text, int category, const LocaleRecord *loc)
+{
+    return translate_message(text, category, loc);
+}
+
 } // namespace vela
 
 VELA_EXPORT char *strerror_l(int e, locale_t loc)

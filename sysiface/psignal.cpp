@@ -17,7 +17,7 @@ static bool put(File *f, const char *s)
 static void print_signal(int sig, const char *msg)
 {
     Thread *t = self();
-    const char *text = translate_message(signal_text(sig), kLcMessages, t->locale);
+    const char *text = message_for_locale(signal_text(sig), kLcMessages, t->locale);
     int saved_errno = t->errno_value;
     File *f = &stderr_file;
     StreamGuard g(f);

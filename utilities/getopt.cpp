@@ -54,7 +54,7 @@ void option_restart()
 
 void option_diagnostic(const char *argv0, const char *text, const char *what, size_t len)
 {
-    const char *msg = translate_message(text, kLcMessages, self()->locale);
+    const char *msg = message_for_locale(text, kLcMessages, self()->locale);
     flockfile(stderr);
     size_t n0 = __builtin_strlen(argv0), n1 = __builtin_strlen(msg);
     if (fwrite_unlocked(argv0, 1, n0, stderr) == n0 && fwrite_unlocked(msg, 1, n1, stderr) == n1 &&

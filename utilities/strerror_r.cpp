@@ -14,7 +14,7 @@ namespace {
 
 const char *message_for(int e)
 {
-    return translate_message(error_text(e), kLcMessages, self()->locale);
+    return message_for_locale(error_text(e), kLcMessages, self()->locale);
 }
 
 // The text with its terminator, or as much as fits with a terminator

@@ -426,8 +426,9 @@ inline int exponent_text(char *buf, char marker, int x, int min_digits)
 // %a and %A.  The mantissa is normalised to a leading 1 (subnormals too)
 // and rounded to p hexadecimal digits in the current mode; a carry makes
 // the leading digit 2 rather than renormalising ("0x2.0p+0").
+// Rare in practice: compiled for size, away from the hot paths.
 template <class Char>
-int64_t format_hex_float(Sink<Char> &out, uint64_t bits, bool negative, const char *prefix, int pl,
+__attribute__((cold)) int64_t format_hex_float(Sink<Char> &out, uint64_t bits, bool negative, const char *prefix, int pl,
                          unsigned flags, int64_t w, int p, bool upper, int64_t room)
 {
     int ef = (int)(bits >> 52) & 0x7ff;
@@ -656,8 +657,9 @@ template <class C> inline size_t bounded_length(const C *s, size_t limit)
 // converted one at a time, and none once the limit is reached: with a
 // precision the array need not be terminated, nor convertible, beyond
 // what the precision takes.
+// Rare in narrow output: compiled for size, away from the hot paths.
 template <class Char>
-int64_t format_wide_string(Sink<Char> &out, const wchar_t *ws, unsigned flags, int64_t w,
+__attribute__((cold)) int64_t format_wide_string(Sink<Char> &out, const wchar_t *ws, unsigned flags, int64_t w,
                            int64_t limit, int64_t room)
 {
     ConversionState st{};
@@ -843,7 +845,7 @@ VELA_NOINLINE int64_t format_text(Sink<Char> &out, const Directive &s, ArgValue 
     case 'm':
     case 's': {
         const char *str = s.conv == 'm'
-            ? translate_message(error_text(saved_errno), kLcMessages, self()->locale)
+            ? message_for_locale(error_text(saved_errno), kLcMessages, self()->locale)
             : (const char *)(uintptr_t)a.i;
         if (!str)
             str = "(null)";
