@@ -38,6 +38,29 @@ inline char *cut_id(char *s, unsigned *id)
     return p + 1;
 }
 
+// The id that follows the name and password fields of a passwd or group
+// line (the uid or gid), without cutting the line: false when the line
+// has none.  A search by id parses only the line this finds.
+inline bool peek_id(const char *s, unsigned *id)
+{
+    if (!*s++)
+        return false;
+    for (int field = 0; field < 2; s++) {
+        if (!*s)
+            return false;
+        field += *s == ':';
+    }
+    unsigned v = 0;
+    const char *p = s;
+    for (; *p >= '0' && *p <= '9'; p++)
+        if (__builtin_mul_overflow(v, 10u, &v) || __builtin_add_overflow(v, (unsigned)(*p - '0'), &v))
+            return false;
+    if (p == s || *p != ':')
+        return false;
+    *id = v;
+    return true;
+}
+
 // Appends s to the buffer at *p (with room up to end) and returns the
 // copy, or null when it does not fit.
 inline char *place_string(char **p, char *end, const char *s)

@@ -1,6 +1,7 @@
 // Groups by name or gid: /etc/group first, then the cache daemon for
 // groups the file does not have.
 #include "accounts/accounts.h"
+#include "accounts/fields.h"
 #include "threading/thread.h"
 #include <errno.h>
 #include <stdlib.h>
@@ -106,7 +107,9 @@ int lookup_group(const char *name, gid_t gid, group *gr, LineBuffer *line, Membe
         size_t nlen = name ? __builtin_strlen(name) : 0;
         while (read_line(f, line)) {
             char *s = line->data;
-            if (name && (__builtin_strncmp(s, name, nlen) != 0 || s[nlen] != ':'))
+            // Most lines end here, unparsed.
+            unsigned id;
+            if (name ? __builtin_strncmp(s, name, nlen) != 0 || s[nlen] != ':' : !peek_id(s, &id) || id != gid)
                 continue;
             ParseResult r = parse_group(s, gr, mem);
             if (r == kNoMemory) {

@@ -1,6 +1,7 @@
 // Users by name or uid: /etc/passwd first, then the cache daemon for
 // users the file does not have.
 #include "accounts/accounts.h"
+#include "accounts/fields.h"
 #include "threading/thread.h"
 #include <errno.h>
 #include <stdlib.h>
@@ -83,8 +84,9 @@ int lookup_user(const char *name, uid_t uid, passwd *pw, LineBuffer *line, passw
         size_t nlen = name ? __builtin_strlen(name) : 0;
         while (read_line(f, line)) {
             char *s = line->data;
-            // Most lines of a search by name end here, unparsed.
-            if (name && (__builtin_strncmp(s, name, nlen) != 0 || s[nlen] != ':'))
+            // Most lines end here, unparsed.
+            unsigned id;
+            if (name ? __builtin_strncmp(s, name, nlen) != 0 || s[nlen] != ':' : !peek_id(s, &id) || id != uid)
                 continue;
             if (parse_passwd(s, pw) && (name ? !__builtin_strcmp(pw->pw_name, name) : pw->pw_uid == uid)) {
                 *res = pw;
