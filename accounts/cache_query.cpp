@@ -19,7 +19,8 @@ constexpr char kSocketPath[] = "/var/run/nscd/socket";
 // The family and the path with its NUL, rounded up to a whole word.
 constexpr socklen_t kAddressLength = 24;
 static_assert(offsetof(sockaddr_un, sun_path) + sizeof kSocketPath <= kAddressLength);
-// Longer keys are not sent: the daemon would refuse them.
+// Longer keys (not counting the NUL) are not sent: the daemon would
+// refuse them.
 constexpr size_t kMaxKey = 256;
 constexpr size_t kRequestWords = 3;
 
@@ -54,7 +55,7 @@ File *cache_query(CacheStream *s, int type, const char *key, int32_t *hdr, size_
             return nullptr;
         }
         File *f = wrap_descriptor(&s->f, s->array, sizeof s->array, (int)fd);
-        if (keylen > kMaxKey)
+        if (keylen > sizeof req.key)
             return f;
         sockaddr_un addr = {};
         addr.sun_family = AF_UNIX;

@@ -2,9 +2,14 @@
 // that no other thread's output lands inside it.
 #include "accounts/accounts.h"
 #include "accounts/writers.h"
+#include <errno.h>
 
 VELA_EXPORT int putgrent(const struct group *gr, FILE *f)
 {
+    if (!gr || !f) {
+        errno = EINVAL;
+        return -1;
+    }
     using namespace vela;
     StreamGuard g(f);
     if (print_line(f, "%s:%s:%u:", gr->gr_name, gr->gr_passwd, gr->gr_gid) < 0)

@@ -2,6 +2,7 @@
 // and so is every number equal to -1 (precision 0 prints nothing for 0).
 #include "accounts/accounts.h"
 #include "accounts/writers.h"
+#include <errno.h>
 
 namespace {
 
@@ -16,6 +17,10 @@ Field field(long n) { return n == -1 ? Field{0, 0} : Field{1, n}; }
 
 VELA_EXPORT int putspent(const struct spwd *sp, FILE *f)
 {
+    if (!sp || !f) {
+        errno = EINVAL;
+        return -1;
+    }
     Field l = field(sp->sp_lstchg), mn = field(sp->sp_min), mx = field(sp->sp_max), w = field(sp->sp_warn),
           i = field(sp->sp_inact), e = field(sp->sp_expire);
     bool no_flag = sp->sp_flag == (unsigned long)-1;
