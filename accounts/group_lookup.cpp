@@ -134,23 +134,23 @@ int lookup_group(const char *name, gid_t gid, group *gr, LineBuffer *line, Membe
     return err;
 }
 
-// The caller's buffer must hold the line buffer the lookup used, the
-// member pointers and room to align them.
+// The caller's buffer must hold the record's strings and member pointers
+// wherever it lies: the room asked for includes the most that aligning
+// the pointers can take, so that the answer does not depend on the
+// buffer's address.  A long line elsewhere in the file does not count.
 int group_r(const char *name, gid_t gid, group *gr, char *buf, size_t size, group **res)
 {
-    constexpr size_t kSlack = 36;
+    constexpr size_t kAlignSlack = 15;
     LineBuffer line;
     MemberArray mem;
     group tmp, *found;
     int err = lookup_group(name, gid, &tmp, &line, &mem, &found);
     *res = nullptr;
     if (!err && found) {
-        size_t entries = 1;
-        while (tmp.gr_mem[entries - 1])
-            entries++;
-        size_t need;
-        if (__builtin_mul_overflow(entries, sizeof(char *), &need) || __builtin_add_overflow(need, line.size, &need) ||
-            __builtin_add_overflow(need, kSlack, &need) || size < need || !copy_group(&tmp, gr, buf, size))
+        size_t need = sizeof(char *) + kAlignSlack + __builtin_strlen(tmp.gr_name) + __builtin_strlen(tmp.gr_passwd) + 2;
+        for (char **m = tmp.gr_mem; *m; m++)
+            need += sizeof(char *) + __builtin_strlen(*m) + 1;
+        if (size < need || !copy_group(&tmp, gr, buf, size))
             err = ERANGE;
         else
             *res = gr;

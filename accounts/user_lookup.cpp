@@ -106,7 +106,9 @@ int lookup_user(const char *name, uid_t uid, passwd *pw, LineBuffer *line, passw
     return err;
 }
 
-// The caller's buffer must hold the whole line buffer the lookup used.
+// The caller's buffer must hold the record's strings, and no more: a long
+// line elsewhere in the file, which the lookup's line buffer had to hold
+// on the way, does not make a short record need a long buffer.
 int user_r(const char *name, uid_t uid, passwd *pw, char *buf, size_t size, passwd **res)
 {
     LineBuffer line;
@@ -114,7 +116,7 @@ int user_r(const char *name, uid_t uid, passwd *pw, char *buf, size_t size, pass
     int err = lookup_user(name, uid, &tmp, &line, &found);
     *res = nullptr;
     if (!err && found) {
-        if (size < line.size || !copy_passwd(&tmp, pw, buf, size))
+        if (!copy_passwd(&tmp, pw, buf, size))
             err = ERANGE;
         else
             *res = pw;

@@ -2,8 +2,8 @@
  * differ: a passwd line needs all seven fields; ids are plain runs of
  * decimal digits within 32 bits; members split at every comma; shadow
  * entries come from /etc/tcb/NAME/shadow when it exists; a last line
- * without a line feed is whole; reentrant forms need the whole line
- * buffer; not found leaves errno alone.
+ * without a line feed is whole; reentrant forms need room for the record
+ * found, whatever long lines came before it; not found leaves errno alone.
  * vela-test: prefix=rules_root
  */
 #include "../lib/check.h"
@@ -107,9 +107,8 @@ static size_t smallest_pw(const char *name)
 
 static void reentrant_sizes(void)
 {
-    size_t need = smallest_pw("u");
-    /* At least the record's strings. */
-    CHECK(need >= strlen("u:x::last line:/home/u:/bin/tcsh") + 1);
+    /* The record's five strings, after a 5,000-byte line. */
+    CHECK_UINT(smallest_pw("u"), sizeof "u" + sizeof "x" + sizeof "last line" + sizeof "/home/u" + sizeof "/bin/tcsh");
 
     static char buf[4096];
     struct group gr, *res;
@@ -122,6 +121,9 @@ static void reentrant_sizes(void)
         else
             lo = mid;
     }
+    /* After an 800-member line: the strings, five member pointers and
+     * what aligning them may take (15 bytes), wherever the buffer lies. */
+    CHECK_UINT(hi, sizeof "holes" + sizeof "x" + sizeof "a" + sizeof "" + sizeof "b" + sizeof "" + 5 * sizeof(char *) + 15);
     CHECK_INT(getgrnam_r("holes", &gr, buf, hi - 1, &res), ERANGE);
     CHECK(res == NULL);
     /* Any alignment of the caller's buffer works at the smallest size. */
