@@ -10,6 +10,7 @@
 #include <errno.h>
 #include <grp.h>
 #include <pwd.h>
+#include <stdio.h>
 #include <string.h>
 
 enum { kFound = -1 };
@@ -144,6 +145,38 @@ static void list_cases(void)
     CHECK_UINT(one, 7000);
 }
 
+/* Right replies with random bytes changed: each lookup gives the record
+ * asked for, whole, or an error, and never crashes. */
+static void fuzz_cases(void)
+{
+    enum { kRounds = 300 };
+    for (int i = 0; i < kRounds; i++) {
+        CASE_AT(i);
+        char key[32];
+        snprintf(key, sizeof key, "fuzz-%d", i);
+        errno = 4321;
+        struct passwd *p = getpwnam(key);
+        if (p) {
+            CHECK_STR(p->pw_name, key);
+            CHECK(strlen(p->pw_passwd) + strlen(p->pw_gecos) + strlen(p->pw_dir) + strlen(p->pw_shell) < 64);
+        } else {
+            CHECK(errno == EIO || errno == ENOMEM || errno == 4321);
+        }
+        errno = 4321;
+        struct group *g = getgrnam(key);
+        if (g) {
+            CHECK_STR(g->gr_name, key);
+            size_t total = strlen(g->gr_passwd);
+            for (char **m = g->gr_mem; *m; m++)
+                total += strlen(*m) + 1;
+            CHECK(total < 64);
+        } else {
+            CHECK(errno == EIO || errno == ENOMEM || errno == 4321);
+        }
+    }
+    check_case = -1;
+}
+
 int main(int argc, char **argv)
 {
     if (argc != 2 || strcmp(argv[1], "run"))
@@ -151,6 +184,7 @@ int main(int argc, char **argv)
     user_cases();
     group_cases();
     list_cases();
+    fuzz_cases();
     /* The daemon stops listening, its socket stays: refused means absent. */
     getpwnam("quit");
     errno = 4321;

@@ -9,7 +9,7 @@ the key's, a version other than 2, strings without their NUL.
 
   cache_replies.py PROGRAM       the driver
   cache_replies.py --serve       the server (run by the driver)"""
-import os, socket, struct, sys, tempfile, time
+import os, random, socket, struct, sys, tempfile, time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import cache_env as ce
 
@@ -37,9 +37,28 @@ def group_reply(o, name, gid=6001, members=("m1", "member-two", "m3"), lens=None
     return head + (body if body is not None else b"".join(names) + b"".join(mem))
 
 
+def mutated(r, seed):
+    """A right reply with a few of its bytes (most often in the header)
+    changed, maybe cut short or with bytes after it."""
+    rnd = random.Random(seed)
+    b = bytearray(r)
+    for _ in range(rnd.randint(1, 4)):
+        at = rnd.randrange(min(len(b), 48) if rnd.random() < 0.7 else len(b))
+        b[at] = rnd.choice([0, 1, 0xff, 0x7f, 0x80, rnd.randrange(256)])
+    if rnd.random() < 0.3:
+        del b[rnd.randrange(len(b)):]
+    if rnd.random() < 0.2:
+        b += bytes(rnd.randrange(256) for _ in range(rnd.randrange(1, 64)))
+    return bytes(b)
+
+
 def reply_for(kind, key, o):
     """The bytes to send, or None to close at once; a list means send it
     a byte at a time."""
+    if key.startswith("fuzz-"):
+        seed = int(key[5:])
+        right = user_reply(o, key) if kind in (0, 1) else group_reply(o, key)
+        return mutated(right, seed * 4 + kind)
     if kind in (0, 1):
         if key == "5001":
             return user_reply(o, "ok-user")
