@@ -191,7 +191,17 @@ static void shadow_rules(void)
         }
     }
     check_case = -1;
-    /* getspnam's own buffer is 256 bytes: a 157-byte name is too long. */
+    /* getspnam's own buffer is 256 bytes.  The rest of a longer line is
+     * skipped, never read as a line of its own (one such rest starts with
+     * "last:"), and a longer line of the name asked for is ERANGE. */
+    struct spwd *s = getspnam("last");
+    CHECK(s && !strcmp(s->sp_pwdp, "$1$x$y"));
+    errno = 0;
+    CHECK(getspnam("huge") == NULL);
+    CHECK_INT(errno, ERANGE);
+    CHECK_INT(getspnam_r("huge", &sp, big, sizeof big, &res), 0);
+    CHECK(res && strlen(res->sp_pwdp) == 300 && res->sp_flag == 7);
+    /* A 157-byte name is too long for it. */
     memset(longname, 'm', 157);
     longname[157] = 0;
     errno = 0;
