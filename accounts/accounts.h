@@ -2,8 +2,10 @@
 // group and shadow files, the name-service-cache client, and the lookups
 // that combine the two.
 //
-// A line buffer is the (pointer, allocated size) pair getline grows; the
-// parsers cut fields in place, so a parsed record points into its line.
+// A line buffer is the (pointer, allocated size) pair getline grows (so
+// it belongs to the public allocator, which getline uses); the parsers cut
+// fields in place, so a parsed record points into its line.  Member
+// arrays are the library's own (the private allocator).
 #pragma once
 
 #include "streams/file.h"

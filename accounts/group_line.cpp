@@ -1,8 +1,8 @@
 // group lines: name:password:gid:member,member,...
 #include "accounts/accounts.h"
+#include "alloc/private.h"
 #include "accounts/fields.h"
 #include <errno.h>
-#include <stdlib.h>
 
 namespace vela {
 
@@ -29,7 +29,7 @@ ParseResult parse_group(char *s, group *gr, MemberArray *mem)
     if (n > mem->cap) {
         char **a = nullptr;
         if (n <= SIZE_MAX / sizeof(char *))
-            a = (char **)realloc(mem->data, n * sizeof(char *));
+            a = (char **)private_realloc(mem->data, n * sizeof(char *));
         if (!a)
             return kNoMemory;
         mem->data = a;

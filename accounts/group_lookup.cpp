@@ -1,10 +1,10 @@
 // Groups by name or gid: /etc/group first, then the cache daemon for
 // groups the file does not have.
 #include "accounts/accounts.h"
+#include "alloc/private.h"
 #include "accounts/fields.h"
 #include "threading/thread.h"
 #include <errno.h>
-#include <stdlib.h>
 
 namespace vela {
 
@@ -33,7 +33,7 @@ int read_group(File *f, const int32_t *h, bool swap, const char *name, gid_t gid
     if (__builtin_add_overflow(count, 1u, &entries) || entries > SIZE_MAX / sizeof(char *))
         return ENOMEM;
     if (entries > mem->cap) {
-        char **a = (char **)realloc(mem->data, entries * sizeof(char *));
+        char **a = (char **)private_realloc(mem->data, entries * sizeof(char *));
         if (!a)
             return ENOMEM;
         mem->data = a;

@@ -1,10 +1,10 @@
 // getgrouplist: the base group, the groups of /etc/group that list the
 // user, and the supplementary groups the cache daemon knows, each once.
 #include "accounts/accounts.h"
+#include "alloc/private.h"
 #include "streams/creation.h"
 #include "threading/thread.h"
 #include <errno.h>
-#include <stdlib.h>
 
 namespace vela {
 
@@ -13,7 +13,7 @@ namespace {
 enum : size_t { kFound = 1, kCount };
 static_assert(kCount + 1 == kGroupListReplyWords);
 
-// The daemon's list of the user's groups: 0 with *list (calloc'd, null
+// The daemon's list of the user's groups: 0 with *list (allocated, null
 // when the daemon does not know the user) and *n, or an error number.
 int cached_groups(const char *user, gid_t **list, size_t *n)
 {
@@ -29,11 +29,11 @@ int cached_groups(const char *user, gid_t **list, size_t *n)
     size_t count = (uint32_t)h[kCount];
     if (h[kFound] && count) {
         static_assert(sizeof(gid_t) == sizeof(int32_t));
-        gid_t *a = (gid_t *)calloc(count, sizeof *a);
+        gid_t *a = (gid_t *)private_calloc(count, sizeof *a);
         if (!a)
             err = ENOMEM;
         else if ((err = cache_read_words(f, (int32_t *)a, count, swap)))
-            free(a);
+            private_free(a);
         else
             *list = a, *n = count;
     }
@@ -63,7 +63,7 @@ int group_list(const char *user, gid_t base, gid_t *groups, int *ngroups)
     int saved = errno;
     File *f = fopen_internal("/etc/group", "rbe");
     if (!f && errno != ENOENT && errno != ENOTDIR) {
-        free(cached);
+        private_free(cached);
         return -1;
     }
     if (f) {
@@ -87,7 +87,7 @@ int group_list(const char *user, gid_t base, gid_t *groups, int *ngroups)
         free_members(&mem);
         fclose_internal(f);
         if (failed) {
-            free(cached);
+            private_free(cached);
             errno = err;
             return -1;
         }
@@ -95,7 +95,7 @@ int group_list(const char *user, gid_t base, gid_t *groups, int *ngroups)
     for (size_t i = 0; i < ncached; i++)
         if (cached[i] != base)
             add(cached[i]);
-    free(cached);
+    private_free(cached);
     errno = saved;
     *ngroups = count;
     return count > limit ? -1 : count;

@@ -1,5 +1,6 @@
 // Line input for the account files.
 #include "accounts/accounts.h"
+#include "alloc/private.h"
 #include <stdlib.h>
 
 namespace vela {
@@ -54,7 +55,7 @@ void free_line(LineBuffer *line)
 
 void free_members(MemberArray *mem)
 {
-    free(mem->data);
+    private_free(mem->data);
     *mem = {};
 }
 
