@@ -1,12 +1,14 @@
 /* The GNU reentrant enumerations over the fixture files: a buffer too
  * small gives ERANGE and the same entry comes back once the buffer is
- * large enough; the end of the file is ENOENT.
+ * large enough; the end of the file is ENOENT.  The same for shadow
+ * entries from a stream, and from strings.
  * vela-test: prefix=files_root
  * vela-test: diff
  */
 #include <errno.h>
 #include <grp.h>
 #include <pwd.h>
+#include <shadow.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -74,6 +76,33 @@ int main(void)
         printf("fgetgrent_r %d: %s\n", n++, g->gr_name);
     }
     fclose(f);
+
+    /* Shadow entries from a stream and from strings. */
+    f = tmpfile();
+    fputs("root:$6$long-enough-to-need-a-second-try$hash:19000:0:99999:7:::\nbroken line\n"
+          "bob:!:1:2:3:4:5:6:7\nlast:*:::::::", f);
+    rewind(f);
+    struct spwd sp, *s;
+    size = 16;
+    n = 0;
+    while ((r = fgetspent_r(f, &sp, buf, size, &s)) != ENOENT) {
+        if (r == ERANGE) {
+            buf = realloc(buf, size *= 2);
+            continue;
+        }
+        printf("fgetspent_r %d: %d %s %s %ld %ld %lu\n", n++, r, s->sp_namp, s->sp_pwdp, s->sp_lstchg, s->sp_inact,
+               s->sp_flag);
+    }
+    fclose(f);
+    static const char *const lines[] = {"alice:x:1:2:3:4:5:6:7", "alice:x:1:2:3:4:5:6:7\n", "carol::::::::"};
+    for (int i = 0; i < 3; i++) {
+        char small[8], room[64];
+        r = sgetspent_r(lines[i], &sp, small, sizeof small, &s);
+        printf("sgetspent_r %d small: %d\n", i, r);
+        r = sgetspent_r(lines[i], &sp, room, sizeof room, &s);
+        printf("sgetspent_r %d: %d %s %ld %lu\n", i, r, s ? s->sp_namp : "none", s ? s->sp_max : 0,
+               s ? s->sp_flag : 0);
+    }
     free(buf);
     return 0;
 }
