@@ -36,6 +36,8 @@ int setgroups(size_t, const gid_t *);
 int initgroups(const char *, gid_t);
 #endif
 #if defined(_GNU_SOURCE)
+/* A buffer size that holds most entries for the reentrant forms. */
+#define NSS_BUFLEN_GROUP 1024
 int getgrent_r(struct group *, char *, size_t, struct group **);
 int fgetgrent_r(struct _IO_FILE *, struct group *, char *, size_t, struct group **);
 #endif

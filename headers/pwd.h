@@ -36,6 +36,8 @@ struct passwd *fgetpwent(struct _IO_FILE *);
 int putpwent(const struct passwd *, struct _IO_FILE *);
 #endif
 #if defined(_GNU_SOURCE)
+/* A buffer size that holds most entries for the reentrant forms. */
+#define NSS_BUFLEN_PASSWD 1024
 int getpwent_r(struct passwd *, char *, size_t, struct passwd **);
 int fgetpwent_r(struct _IO_FILE *, struct passwd *, char *, size_t, struct passwd **);
 #endif

@@ -31,6 +31,8 @@ int putspent(const struct spwd *, struct _IO_FILE *);
 struct spwd *getspnam(const char *);
 int getspnam_r(const char *, struct spwd *, char *, size_t, struct spwd **);
 int getspent_r(struct spwd *, char *, size_t, struct spwd **);
+int sgetspent_r(const char *, struct spwd *, char *, size_t, struct spwd **);
+int fgetspent_r(struct _IO_FILE *, struct spwd *, char *, size_t, struct spwd **);
 int lckpwdf(void);
 int ulckpwdf(void);
 
