@@ -98,25 +98,52 @@ SymbolHit find_symbol_before(Dso *first, Dso *stop, const char *name, bool need_
     return find_symbol_hashed(first, stop, name, gnu_hash(name), need_definition);
 }
 
+namespace {
+
+// One lookup's name and hashes: the GNU hash at once, the System V hash
+// only when the first module without a GNU table asks for it.
+struct Query {
+    const char *name;
+    uint32_t gnu, sysv;
+    bool have_sysv;
+
+    // The entry of `p` for the name when it counts as a definition.
+    const Elf32_Sym *in(const Dso *p, bool need_definition)
+    {
+        const Elf32_Sym *s;
+        if (p->gnu_hash) {
+            s = lookup_gnu(p, name, gnu);
+        } else if (p->sysv_hash) {
+            if (!have_sysv)
+                sysv = sysv_hash(name), have_sysv = true;
+            s = lookup_sysv(p, name, sysv);
+        } else {
+            return nullptr;
+        }
+        return s && is_definition(s, need_definition) ? s : nullptr;
+    }
+};
+
+} // namespace
+
 SymbolHit find_symbol_hashed(Dso *first, Dso *stop, const char *name, uint32_t gh,
                              bool need_definition)
 {
-    uint32_t sh = 0;
-    bool have_sh = false;
-    for (Dso *p = first; p && p != stop; p = p->search_next) {
-        const Elf32_Sym *s;
-        if (p->gnu_hash) {
-            s = lookup_gnu(p, name, gh);
-        } else if (p->sysv_hash) {
-            if (!have_sh)
-                sh = sysv_hash(name), have_sh = true;
-            s = lookup_sysv(p, name, sh);
-        } else {
-            continue;
-        }
-        if (s && is_definition(s, need_definition))
+    Query q = {name, gh, 0, false};
+    for (Dso *p = first; p && p != stop; p = p->search_next)
+        if (const Elf32_Sym *s = q.in(p, need_definition))
             return {s, p};
-    }
+    return {nullptr, nullptr};
+}
+
+SymbolHit find_symbol_in_deps(Dso *m, const char *name)
+{
+    Query q = {name, gnu_hash(name), 0, false};
+    if (const Elf32_Sym *s = q.in(m, false))
+        return {s, m};
+    for (Dso **d = m->deps; d && *d; d++)
+        if (const Elf32_Sym *s = q.in(*d, false))
+            return {s, *d};
     return {nullptr, nullptr};
 }
 
