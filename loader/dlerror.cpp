@@ -40,13 +40,18 @@ void set_dlerror(const char *fmt, __builtin_va_list ap)
     int saved = errno;  // for %m, whatever freeing does to it
     free_orphans();
     Thread *me = self();
-    private_free(me->dlerror_buffer);
-    me->dlerror_buffer = nullptr;
     __builtin_va_list again;
     __builtin_va_copy(again, ap);
     errno = saved;
     size_t n = format_message(nullptr, 0, fmt, ap) + 1;
-    char *buf = (char *)private_malloc(n < kMinBuffer ? kMinBuffer : n);
+    // A message no longer than the last one reuses its buffer: a program
+    // that probes for symbols it may lack gets one allocation, not one a
+    // probe.
+    char *buf = me->dlerror_buffer;
+    if (!buf || str_len(buf) + 1 < n) {
+        private_free(buf);
+        buf = (char *)private_malloc(n < kMinBuffer ? kMinBuffer : n);
+    }
     if (buf) {
         errno = saved;
         format_message(buf, n, fmt, again);

@@ -156,11 +156,10 @@ SymbolHit find_symbol(Dso *first, const char *name, bool need_definition)
 // whatever the search list holds.
 SymbolHit find_own_symbol(const char *name)
 {
-    Dso *saved = ldso.search_next;
-    ldso.search_next = nullptr;
-    SymbolHit r = find_symbol(&ldso, name, true);
-    ldso.search_next = saved;
-    return r;
+    // The search ends where this library's link leads: the list itself is
+    // not touched, since dlsym calls this under the loader lock held only
+    // for reading.
+    return find_symbol_hashed(&ldso, ldso.search_next, name, gnu_hash(name), true);
 }
 
 SymbolHit lfs64_fallback(const char *name)
@@ -204,19 +203,22 @@ const char *time64_redirect(const char *name, char *buf)
     bool ends_time = l >= 4 && name[l - 4] == 't' && name[l - 3] == 'i' && name[l - 2] == 'm' &&
                      name[l - 1] == 'e';
     const char *suffix = ends_time ? "64" : "_time64";
-    // "__" + base + suffix + tail fits: l <= 33 and the suffix and tail add
-    // at most 9, but a long base must still be cut to the buffer.
+    // "__" + base + suffix + tail, cut to the buffer (a long base), hashed
+    // as it is written.
     size_t n = 0;
-    auto put = [&](const char *s, size_t len) {
-        for (size_t i = 0; i < len && s[i] && n < kBuf - 1; i++)
-            buf[n++] = s[i];
+    uint32_t h = 5381;
+    auto put = [&](const char *text, size_t len) {
+        for (size_t i = 0; i < len && text[i] && n < kBuf - 1; i++) {
+            buf[n++] = text[i];
+            h = h * 33 + (unsigned char)text[i];
+        }
     };
     put("__", 2);
     put(name, l);
     put(suffix, 7);
     put(tail, 2);
     buf[n] = 0;
-    return find_own_symbol(buf).sym ? buf : name;
+    return find_symbol_hashed(&ldso, ldso.search_next, buf, h, true).sym ? buf : name;
 }
 
 } // namespace vela
