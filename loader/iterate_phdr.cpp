@@ -44,6 +44,7 @@ VELA_EXPORT int dl_iterate_phdr(Callback cb, void *data)
 {
     rw_read_lock(&loader_lock);
     Dso *p = ld.head;
+    uint64_t adds = generation;  // two words: read where no dlopen changes it
     rw_read_unlock(&loader_lock);
     if (!p)
         return report_static_program(cb, data);
@@ -53,7 +54,7 @@ VELA_EXPORT int dl_iterate_phdr(Callback cb, void *data)
         info.dlpi_name = p->name;
         info.dlpi_phdr = (const Elf32_Phdr *)p->phdr;
         info.dlpi_phnum = (Elf32_Half)p->phnum;
-        info.dlpi_adds = generation;
+        info.dlpi_adds = adds;
         info.dlpi_subs = 0;
         info.dlpi_tls_modid = p->tls_id;
         info.dlpi_tls_data = tls_block(p->tls_id);
