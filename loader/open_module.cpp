@@ -187,6 +187,57 @@ void debugger_state(int state)
     _dl_debug_state();
 }
 
+// dlopen's steps after the snapshot: the module, or null once anything
+// was reported (the caller rolls back).  `queue` receives the constructor
+// queue when one was built.
+Dso *load_and_link(const char *file, int mode, const Snapshot &s, Dso **&queue)
+{
+    ld.noload = (mode & RTLD_NOLOAD) != 0;
+    Dso *m = load_library(file, &app);
+    ld.noload = 0;
+    if (!m) {
+        if (mode & RTLD_NOLOAD)
+            dl_error("Library %s is not already loaded", file);
+        else
+            dl_error("Error loading shared library %s: %m", file);
+        return nullptr;
+    }
+    load_dependencies(m);
+    if (ld.open_failed || (!m->full_deps_built && !build_full_deps(m)))
+        return nullptr;
+    lock(&ctor_lock);
+    bool constructed = m->constructed;
+    unlock(&ctor_lock);
+    if (!constructed && !(queue = build_constructor_queue(m)))
+        return nullptr;
+    if ((mode & RTLD_LAZY) && !m->relocated) {
+        if (prepare_deferral(m))
+            return nullptr;
+        for (Dso **d = m->deps; *d; d++)
+            if (!(*d)->relocated && prepare_deferral(*d))
+                return nullptr;
+    }
+    // A new module and its scope are global while they are relocated, so
+    // that they bind to each other; only RTLD_GLOBAL keeps them so.
+    if (!m->relocated || (mode & RTLD_GLOBAL)) {
+        make_global(m);
+        for (Dso **d = m->deps; *d; d++)
+            make_global(*d);
+    }
+    if (!m->relocated) {
+        relocate_all(m);
+        if (ld.open_failed)
+            return nullptr;
+    }
+    if (!(mode & RTLD_GLOBAL))
+        withdraw_after(s.search_tail);
+    retry_deferred();
+    finish_tls_layout(ld.tls_layout_end);
+    if (libc.tls_module_count != s.tls_count)
+        install_tls(s.tls_count);
+    return m;
+}
+
 } // namespace
 
 // dlopen of a file (the public entry has handled a null name).
@@ -199,60 +250,15 @@ void *open_module(const char *file, int mode)
 
     Dso *m = nullptr;
     Dso **queue = nullptr;
-    Snapshot s = take_snapshot();
     ld.open_failed = 0;
     if (loader_exiting()) {
         dl_error("Cannot dlopen while program is exiting.");
     } else {
-        bool failed = true;
-        ld.noload = (mode & RTLD_NOLOAD) != 0;
-        m = load_library(file, &app);
-        ld.noload = 0;
+        Snapshot s = take_snapshot();
+        m = load_and_link(file, mode, s, queue);
         if (!m) {
-            if (mode & RTLD_NOLOAD)
-                dl_error("Library %s is not already loaded", file);
-            else
-                dl_error("Error loading shared library %s: %m", file);
-        } else {
-            load_dependencies(m);
-            if (!ld.open_failed && !m->full_deps_built)
-                build_full_deps(m);
-            if (!ld.open_failed) {
-                lock(&ctor_lock);
-                bool constructed = m->constructed;
-                unlock(&ctor_lock);
-                if (!constructed)
-                    queue = build_constructor_queue(m);
-            }
-            if (!ld.open_failed && (mode & RTLD_LAZY) && !m->relocated) {
-                prepare_deferral(m);
-                for (Dso **d = m->deps; !ld.open_failed && *d; d++)
-                    if (!(*d)->relocated)
-                        prepare_deferral(*d);
-            }
-            if (!ld.open_failed) {
-                if (!m->relocated || (mode & RTLD_GLOBAL)) {
-                    make_global(m);
-                    for (Dso **d = m->deps; *d; d++)
-                        make_global(*d);
-                }
-                if (!m->relocated)
-                    relocate_all(m);
-            }
-            if (!ld.open_failed) {
-                if (!(mode & RTLD_GLOBAL))
-                    withdraw_after(s.search_tail);
-                retry_deferred();
-                finish_tls_layout(ld.tls_layout_end);
-                if (libc.tls_module_count != s.tls_count)
-                    install_tls(s.tls_count);
-                failed = false;
-            }
-        }
-        if (failed) {
             roll_back(s, queue);
             queue = nullptr;
-            m = nullptr;
         }
     }
 
@@ -261,6 +267,7 @@ void *open_module(const char *file, int mode)
     if (m)
         generation++;
     rw_write_unlock(&loader_lock);
+    // With no loader lock held: a constructor may call dlopen itself.
     if (queue) {
         run_queue(queue);
         free_constructor_queue(queue);
