@@ -1,6 +1,8 @@
 /* dlopen's failures: a missing file, a file that is not ELF, a library for
  * another machine or of the other class, truncated copies of a library at
- * every length, a missing dependency, a symbol missing in RTLD_NOW mode.
+ * every length, a missing dependency, a symbol missing in RTLD_NOW mode,
+ * initial-exec TLS resolving to a library loaded with it (whose TLS
+ * module is withdrawn again: the next TLS library gets its id).
  * Each one is reported once through dlerror with the file's name, and
  * leaves no module behind: the module list, the generation count and an
  * RTLD_NOLOAD probe are as before.  dlerror's message is per thread.
@@ -10,7 +12,9 @@
  * vela-test: build-lib=fixtures/dl_gone.c:libdl_gone_file.so:-Wl,-soname,libdl_gone.so
  * vela-test: build-lib=fixtures/dl_needs_gone.c:libdl_needs_gone.so:-ldl_gone_file
  * vela-test: build-lib=fixtures/dl_uses_local.c:libdl_uses_local.so
- * vela-test: ldflags=-lpthread
+ * vela-test: build-lib=fixtures/dl_tls.c:libdl_tls.so
+ * vela-test: build-lib=fixtures/dl_ie.c:libdl_ie.so:-ftls-model=initial-exec -ldl_tls
+ * vela-test: ldflags=-Wl,-rpath,@LIBS@ -lpthread
  * vela-test: args=@LIBS@
  */
 #include "check.h"
@@ -43,6 +47,17 @@ static void state(int *n, unsigned long long *adds)
     dl_iterate_phdr(count_cb, &c);
     *n = c.n;
     *adds = c.adds;
+}
+
+/* Replaces *arg (a link map) by its module's TLS id. */
+static int tls_id_of(struct dl_phdr_info *info, size_t size, void *arg)
+{
+    (void)size;
+    struct link_map **lm = arg;
+    if (info->dlpi_addr != (*lm)->l_addr)
+        return 0;
+    *lm = (struct link_map *)info->dlpi_tls_modid;
+    return 1;
 }
 
 static const char *write_copy(const char *name, const void *data, size_t n)
@@ -156,6 +171,21 @@ int main(int argc, char **argv)
     char uses[512];
     snprintf(uses, sizeof uses, "%s/libdl_uses_local.so", dir);
     refused(uses, uses, ": local_sym: symbol not found");
+
+    char ie[512], tls[512];
+    snprintf(ie, sizeof ie, "%s/libdl_ie.so", dir);
+    snprintf(tls, sizeof tls, "%s/libdl_tls.so", dir);
+    refused(ie, ie, ": tls_value: initial-exec TLS resolves to dynamic definition in ");
+    CHECK_PTR(dlopen(tls, RTLD_NOLOAD), NULL);
+    void *tlslib = dlopen(tls, RTLD_NOW);
+    CHECK(tlslib != NULL);
+    int *(*value_addr)(void) = tlslib ? (int *(*)(void))dlsym(tlslib, "tls_value_addr") : NULL;
+    CHECK(value_addr && *value_addr() == 7);
+    struct link_map *lm = tlslib;
+    size_t id = 0;
+    CHECK_INT(dl_iterate_phdr(tls_id_of, &lm), 1);
+    id = (size_t)lm;
+    CHECK_UINT(id, 1); /* the program has no TLS: the first and only TLS module */
 
     /* The library itself still loads. */
     void *h = dlopen(lib, RTLD_NOW);
