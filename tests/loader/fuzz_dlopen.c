@@ -36,11 +36,11 @@ int main(void)
         return 0;
     }
     const char *e = dlerror();
-    dl_iterate_phdr(count, &after);
-    if (!e || after != before || dlopen("libfuzzed.so", RTLD_NOLOAD))
+    if (!e)
         return 1;
     say("refused: ");
     say(e);
     say("\n");
-    return 0;
+    dl_iterate_phdr(count, &after);
+    return after != before || dlopen("libfuzzed.so", RTLD_NOLOAD) ? 1 : 0;
 }

@@ -72,8 +72,9 @@ def run(case):
     shutil.rmtree(d)
     out, err = r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
     if DLOPEN:
-        if (r.returncode == 0 and out.startswith("main\nrefused: ") and len(out) > 16) or \
-                out.startswith("main\nopened\n"):
+        # The copy is always there: not finding it would test nothing.
+        if (r.returncode == 0 and out.startswith("main\nrefused: ") and len(out) > 16 and
+                "libfuzzed.so: No such file" not in out) or out.startswith("main\nopened\n"):
             return None
         return f"{what} at {at:#x} = {value:#x}: status {r.returncode}, stdout {out[-300:]!r}"
     loaded = out.startswith("main\n")
