@@ -3,7 +3,9 @@
  * deadlock, the inner library sees the outer one's constructor under
  * way); one that runs while another thread opens the same library (that
  * thread's dlopen returns only once the constructor is done); dlopen from
- * an atexit handler (works) and from a module destructor (refused).
+ * an atexit handler (works) and from a module destructor (refused); the
+ * destructors at exit, newest construction first (a dependency is
+ * constructed before the library that needs it).
  *
  * vela-test: dynamic-only
  * vela-test: build-lib=fixtures/dl_sync.c:libdl_sync.so
@@ -13,6 +15,9 @@
  * vela-test: build-lib=fixtures/dl_layered.c:libdl_layered.so
  * vela-test: build-lib=fixtures/dl_exit.c:libdl_exit.so
  * vela-test: build-lib=fixtures/dl_provider.c:libdl_atexit.so
+ * vela-test: build-lib=fixtures/dl_fini.c:libdl_fini_a.so:-DTAG='a'
+ * vela-test: build-lib=fixtures/dl_fini.c:libdl_fini_c.so:-DTAG='c'
+ * vela-test: build-lib=fixtures/dl_fini.c:libdl_fini_b.so:-DTAG='b' -Wl,--no-as-needed -ldl_fini_c
  * vela-test: ldflags=-Wl,-rpath,@LIBS@ -ldl_sync -lpthread
  * vela-test: expect-stdout=dlopen_ctor.out
  */
@@ -60,6 +65,8 @@ int main(void)
     CHECK_PTR(other, h);
 
     CHECK(dlopen("libdl_exit.so", RTLD_NOW) != NULL);
+    CHECK(dlopen("libdl_fini_a.so", RTLD_NOW) != NULL);
+    CHECK(dlopen("libdl_fini_b.so", RTLD_NOW) != NULL);
     atexit(at_exit);
     return check_done();
 }
