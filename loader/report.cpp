@@ -122,8 +122,8 @@ void print_to(int fd, const char *fmt, ...)
 
 // Start-up errors are printed and loading goes on, so that one run shows
 // every missing library and symbol; the loader exits with 127 once all
-// modules are relocated.  At run time they make dlopen fail.  Before stage 3 nothing can be printed (and
-// nothing should fail).
+// modules are relocated.  At run time they make dlopen fail.  Before
+// stage 3 nothing can be printed (and nothing should fail).
 void report(const char *fmt, ...)
 {
     __builtin_va_list ap;
