@@ -6,6 +6,10 @@
 #include "threading/thread.h"
 #include <link.h>
 
+// The program's dynamic section (in a static program: only a
+// position-independent one has it).
+extern "C" const Elf32_Dyn _DYNAMIC[] __attribute__((weak, visibility("hidden")));
+
 namespace vela {
 namespace {
 
@@ -22,6 +26,10 @@ int report_static_program(Callback cb, void *data)
     for (size_t i = 0; phdr && i < phnum; i++) {
         if (phdr[i].p_type == PT_PHDR)
             base = (uintptr_t)phdr - phdr[i].p_vaddr;
+        // A static position-independent program has no PT_PHDR; its
+        // dynamic section, which the link editor names, places it.
+        else if (phdr[i].p_type == PT_DYNAMIC && _DYNAMIC && !base)
+            base = (uintptr_t)_DYNAMIC - phdr[i].p_vaddr;
         tls |= phdr[i].p_type == PT_TLS;
     }
     static char empty[1];
