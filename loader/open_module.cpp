@@ -10,7 +10,6 @@
 #include "threading/atomic.h"
 #include "threading/thread.h"
 #include <dlfcn.h>
-#include <errno.h>
 
 namespace vela {
 namespace {
@@ -24,8 +23,8 @@ struct Snapshot {
 
 Snapshot take_snapshot()
 {
-    return {ld.tls_tail,          libc.tls_module_count, ld.tls_layout_end, libc.tls_max_align,
-            ld.deferred_head,     ld.search_tail,        ld.tail};
+    return {ld.tls_tail,      libc.tls_module_count, ld.tls_layout_end, libc.tls_max_align,
+            ld.deferred_head, ld.search_tail,        ld.tail};
 }
 
 bool in_search_list(const Dso *p) { return p->search_next || p == ld.search_tail; }
