@@ -42,19 +42,21 @@ void set_dlerror(const char *fmt, __builtin_va_list ap)
     Thread *me = self();
     __builtin_va_list again;
     __builtin_va_copy(again, ap);
-    errno = saved;
-    size_t n = format_message(nullptr, 0, fmt, ap) + 1;
-    // A message no longer than the last one reuses its buffer: a program
-    // that probes for symbols it may lack gets one allocation, not one a
-    // probe.
+    // A message that fits where the last one was is written there at once:
+    // a program that probes for symbols it may lack gets neither an
+    // allocation nor a second formatting per probe.  (The last message's
+    // length is a lower bound of its buffer's size.)
     char *buf = me->dlerror_buffer;
-    if (!buf || str_len(buf) + 1 < n) {
+    size_t room = buf ? str_len(buf) + 1 : 0;
+    errno = saved;
+    size_t n = format_message(buf, room, fmt, ap) + 1;
+    if (n > room) {
         private_free(buf);
         buf = (char *)private_malloc(n < kMinBuffer ? kMinBuffer : n);
-    }
-    if (buf) {
-        errno = saved;
-        format_message(buf, n, fmt, again);
+        if (buf) {
+            errno = saved;
+            format_message(buf, n, fmt, again);
+        }
     }
     __builtin_va_end(again);
     me->dlerror_buffer = buf;
