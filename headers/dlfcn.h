@@ -21,7 +21,12 @@ __VELA_BEGIN_DECLS
 int dlclose(void *);
 char *dlerror(void);
 void *dlopen(const char *, int);
+/* Programs reach dlsym through its 64-bit-time entry, which serves a
+ * time function by the name of its 64-bit-time variant. */
+#ifdef __VELA_LIBRARY_BUILD
 void *dlsym(void *__VELA_RESTRICT, const char *__VELA_RESTRICT);
+#endif
+void *__VELA_TIME64(dlsym, __dlsym_time64, (void *__VELA_RESTRICT, const char *__VELA_RESTRICT));
 
 #if defined(_GNU_SOURCE) || defined(_BSD_SOURCE) || defined(_DEFAULT_SOURCE)
 typedef struct {

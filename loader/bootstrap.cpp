@@ -17,9 +17,6 @@ namespace vela {
 [[noreturn]] void loader_stage2(unsigned char *base, size_t *sp);
 extern "C" [[noreturn]] void enter_program(size_t *sp, uintptr_t entry);
 
-Loader ld;
-Dso ldso, app, vdso;
-DebugRecord debug_record;
 size_t program_stack_request;
 
 namespace {

@@ -1,18 +1,31 @@
-// Constructors and destructors of the modules loaded at start-up: the
-// queue puts every module after all of its direct dependencies (depth
-// first, a cycle broken where it is met again), __libc_start_main runs it
-// before main, and exit runs the destructors newest first.
+// Constructors and destructors of modules.  A constructor queue puts every
+// module after all of its direct dependencies (depth first, a cycle broken
+// where it is met again); __libc_start_main runs the program's before main,
+// dlopen runs the queue of the module it opened once the loader lock is
+// released, and exit runs the destructors newest first.
+//
+// The constructor lock guards each module's constructing_thread and
+// constructed flag, the destructor list and the exiting flag; its
+// condition is a sequence word that every change of them bumps.  No
+// constructor runs with the lock held, so a constructor may call dlopen
+// (whose queue skips what the calling thread is itself constructing); a
+// thread that needs a module another thread is constructing waits for it.
 
 #include "loader/dso.h"
 #include "runtime/start.h"
 #include "alloc/private.h"
+#include "threading/atomic.h"
 #include "threading/lock.h"
+#include "threading/thread.h"
 
 namespace vela {
+
+volatile int ctor_lock;
+
 namespace {
 
 Dso *builtin_queue[4];
-volatile int fini_lock;
+volatile int ctor_seq;  // the condition: bumped on every change
 bool exiting;
 
 // The constructor and destructor tags of a module.
@@ -28,7 +41,26 @@ InitFini init_fini(const Dso *p)
     return r;
 }
 
+// Waits for the next change, the lock held on entry and on return.  The
+// sequence is read under the lock and bumped under it, so a change made
+// between the release and the futex wait ends the wait at once.
+void ctor_wait()
+{
+    int seen = ctor_seq;
+    unlock(&ctor_lock);
+    futex_wait(&ctor_seq, seen, true);
+    lock(&ctor_lock);
+}
+
+void ctor_broadcast()
+{
+    a_inc(&ctor_seq);
+    futex_wake(&ctor_seq, kFutexWakeAll, true);
+}
+
 } // namespace
+
+bool loader_exiting() { return exiting; }
 
 Dso **build_constructor_queue(Dso *m)
 {
@@ -36,7 +68,7 @@ Dso **build_constructor_queue(Dso *m)
     if (m->full_deps_built) {
         for (Dso **d = m->deps; *d; d++)
             capacity++, (*d)->mark = 0;
-        capacity++;
+        m->mark = 0;
     } else {
         capacity = 0;
         for (Dso *p = ld.head; p; p = p->next)
@@ -74,47 +106,84 @@ Dso **build_constructor_queue(Dso *m)
         q[i] = nullptr;
     for (size_t i = 0; i < queued; i++)
         q[i]->mark = 0;
+    // A module whose constructor was running in a thread that does not
+    // exist in this process (it was forked away) can never be finished.
+    for (size_t i = 0; i < queued; i++) {
+        Thread *t = q[i]->constructing_thread;
+        if (t && t->tid < 0) {
+            report("State of %s is inconsistent due to multithreaded fork", q[i]->name);
+            free_constructor_queue(q);
+            return nullptr;
+        }
+    }
     return q;
 }
 
-// Runs the start-up queue (from __libc_start_main, before main): each
-// module's DT_INIT, then its DT_INIT_ARRAY, dependencies first.
-void run_constructor_queue()
+void free_constructor_queue(Dso **q)
 {
-    Dso **q = ld.ctor_queue;
-    if (!q)
-        return;
+    if (q && q != builtin_queue)
+        private_free(q);
+}
+
+// Each module's DT_INIT, then its DT_INIT_ARRAY, in queue order.
+void run_queue(Dso **q)
+{
+    Thread *me = self();
+    lock(&ctor_lock);
     for (; *q; q++) {
         Dso *p = *q;
-        if (p->constructed || p->constructing_thread)
+        while ((p->constructing_thread && p->constructing_thread != me) || exiting)
+            ctor_wait();
+        if (p->constructing_thread || p->constructed)
             continue;
-        p->constructing_thread = self();
+        p->constructing_thread = me;
         InitFini t = init_fini(p);
         if (t.fini || t.fini_count) {
-            LockGuard g(&fini_lock);
             p->fini_next = ld.fini_head;
             ld.fini_head = p;
         }
+        unlock(&ctor_lock);
         if (t.init)
             ((void (*)())(p->base + t.init))();
         auto *fn = (void (**)())(p->base + t.init_array);
         for (size_t i = 0; i < t.init_count; i++)
             fn[i]();
+        lock(&ctor_lock);
         p->constructing_thread = nullptr;
         p->constructed = 1;
+        ctor_broadcast();
     }
-    if (ld.ctor_queue != builtin_queue && !malloc_replaced)
-        private_free(ld.ctor_queue);
+    unlock(&ctor_lock);
+}
+
+// The start-up queue, from __libc_start_main before main.
+void run_constructor_queue()
+{
+    Dso **q = ld.ctor_queue;
+    if (!q)
+        return;
+    run_queue(q);
+    // What start-up allocated before it knew that the program replaces
+    // malloc stays where it is.
+    if (!malloc_replaced)
+        free_constructor_queue(q);
     ld.ctor_queue = nullptr;
 }
 
 // From exit, after the atexit handlers: DT_FINI_ARRAY last entry first,
-// then DT_FINI, for each constructed module, newest first.
+// then DT_FINI, for each constructed module, newest first.  From here on
+// dlopen refuses and constructor runs in other threads wait for ever; the
+// constructor lock stays held until the process ends.
 void run_module_destructors()
 {
-    lock(&fini_lock);
+    rw_write_lock(&loader_lock);
+    lock(&ctor_lock);
     exiting = true;
+    rw_write_unlock(&loader_lock);
+    Thread *me = self();
     for (Dso *p = ld.fini_head; p; p = p->fini_next) {
+        while (p->constructing_thread && p->constructing_thread != me)
+            ctor_wait();
         if (!p->constructed)
             continue;
         InitFini t = init_fini(p);

@@ -133,6 +133,10 @@ struct Loader {
     Dso **ctor_queue;
     Dso *fini_head;
     size_t hwcap;
+    // Within dlopen: the no-load mode (load_library opens nothing new),
+    // and whether an error was reported (the first one is the message).
+    uint8_t noload;
+    uint8_t open_failed;
 };
 
 extern Loader ld;
@@ -140,6 +144,13 @@ extern Dso ldso;   // this library
 extern Dso app;    // the program
 extern Dso vdso;
 extern DebugRecord debug_record;
+
+// The loader lock: held for writing by dlopen, exit's destructor run and
+// fork, for reading by dlsym, dladdr and the steps of dl_iterate_phdr.
+struct LibraryRwLock;
+extern LibraryRwLock loader_lock;
+// Successful dlopen calls (dl_iterate_phdr's dlpi_adds).
+extern uint64_t generation;
 
 // A program's PT_GNU_STACK request (0 if none), at most 8 MiB: thread
 // creation raises its default stack size to it.
@@ -213,6 +224,8 @@ SymbolHit find_symbol_before(Dso *first, Dso *stop, const char *name, bool need_
 SymbolHit find_symbol_hashed(Dso *first, Dso *stop, const char *name, uint32_t gnu,
                              bool need_definition);
 SymbolHit find_own_symbol(const char *name);  // this library alone, a definition
+// The module itself, then each module of its deps array (dlsym on a handle).
+SymbolHit find_symbol_in_deps(Dso *m, const char *name);
 SymbolHit lfs64_fallback(const char *name);
 // Writes the 64-bit-time name for `name` into buf (36 bytes) and returns
 // buf when this library defines it, else returns `name`.
@@ -248,9 +261,24 @@ void print_to(int fd, const char *fmt, ...);
 void report(const char *fmt, ...);
 // Run-time errors (dlopen) go here when the run-time interface is linked.
 void set_dlerror(const char *fmt, __builtin_va_list ap) __attribute__((weak));
+// The calling thread's dlerror message, formatted like report's.
+void dl_error(const char *fmt, ...);
 
-// Constructors (constructors.cpp).
+// Constructors (constructors.cpp).  The constructor lock is an internal
+// lock word; build_constructor_queue reports its failures.
+extern volatile int ctor_lock;
 Dso **build_constructor_queue(Dso *m);
+void free_constructor_queue(Dso **q);
+void run_queue(Dso **q);
+bool loader_exiting();
+
+// The module of the list whose loaded segments hold `a`, or null (read
+// under the loader lock).
+Dso *module_at(const void *a);
+// Whether `h` is a module of the module list.
+bool valid_handle(const void *h);
+// Frees what a module loaded by a failed dlopen holds, and its record.
+void discard_module(Dso *p);
 
 // String helpers (no public string function is called from the loader).
 inline size_t str_len(const char *s)

@@ -67,6 +67,9 @@ int reserved_index(const char *name)
 
 bool in_list(const Dso *p) { return p->prev || ld.head == p; }
 
+// A module's search_path when its run path contributes nothing.
+char no_search_path[1];
+
 // Tries each directory of `list` (separated by ':' or newlines) for
 // `name`.  Returns a descriptor, -1 when no directory has it, or -2 after a
 // hard failure that ends the whole search.
@@ -105,8 +108,7 @@ const char *module_search_path(Dso *p, bool *hard)
 {
     if (p->search_path)
         return *p->search_path ? p->search_path : nullptr;
-    static char empty[1];
-    p->search_path = empty;
+    p->search_path = no_search_path;
     const char *raw = p->search_path_raw;
     if (!raw)
         return nullptr;
@@ -396,6 +398,16 @@ void decode_dynamic(Dso *p)
         p->search_path_raw = p->strtab + dyn[DT_RUNPATH];
     else if (dyn[DT_RPATH])
         p->search_path_raw = p->strtab + dyn[DT_RPATH];
+}
+
+void discard_module(Dso *p)
+{
+    if (p->search_path != p->search_path_raw && p->search_path != no_search_path)
+        private_free((void *)p->search_path);
+    private_free(p->deps);
+    private_free(p->deferred);
+    unmap_module(p);
+    private_free(p);
 }
 
 void unmap_module(Dso *p)
@@ -783,6 +795,12 @@ Dso *load_library(const char *name, Dso *needed_by)
             }
             return p;
         }
+    }
+    // dlopen with RTLD_NOLOAD opens nothing that is not loaded yet.
+    if (ld.noload) {
+        sys(__NR_close, fd);
+        errno = ENOENT;
+        return nullptr;
     }
     // Built here and copied word by word into its allocation once the
     // library is known to be new.

@@ -132,7 +132,11 @@ void process_relocs(Dso *dso, const size_t *rel, size_t size, size_t stride)
                 if (weak_ref && type != kRelCopy && type != kRelDtpmod32 && type != kRelTprel32 &&
                     type != kRelDtprel32) {
                     def.dso = nullptr;
-                } else if (dso->deferred && (type == kRelGlobDat || type == kRelJmpSlot)) {
+                } else if (dso->deferred &&
+                           (type == kRelGlobDat || type == kRelJmpSlot || type == kRelAddr32)) {
+                    // Position-independent code of this processor reaches
+                    // data through R_PPC_ADDR32 words of .got2 rather than
+                    // GOT entries: they wait like the GOT and PLT slots.
                     size_t *slot = dso->deferred + 3 * dso->deferred_count++;
                     slot[0] = rel[0];
                     slot[1] = rel[1];
@@ -297,6 +301,16 @@ int prepare_deferral(Dso *p)
     return 0;
 }
 
+// Makes a module's RELRO range writable again (writable true) or
+// read-only: deferred GOT slots lie in it, and are written after the
+// module's relocation protected it.
+void protect_relro(Dso *p, bool writable)
+{
+    if (p->relro_start != p->relro_end)
+        sys(__NR_mprotect, p->base + p->relro_start, p->relro_end - p->relro_start,
+            writable ? PROT_READ | PROT_WRITE : PROT_READ);
+}
+
 void retry_deferred()
 {
     Dso *list = ld.deferred_head;
@@ -306,7 +320,11 @@ void retry_deferred()
         list = p->deferred_next;
         size_t n = p->deferred_count;
         p->deferred_count = 0;
-        process_relocs(p, p->deferred, n * 12, 3);
+        if (n) {
+            protect_relro(p, true);
+            process_relocs(p, p->deferred, n * 12, 3);
+            protect_relro(p, false);
+        }
         if (!p->deferred_count) {
             private_free(p->deferred);
             p->deferred = nullptr;

@@ -122,15 +122,18 @@ void print_to(int fd, const char *fmt, ...)
 
 // Start-up errors are printed and loading goes on, so that one run shows
 // every missing library and symbol; the loader exits with 127 once all
-// modules are relocated.  Before stage 3 nothing can be printed (and
-// nothing should fail).
+// modules are relocated.  At run time they make dlopen fail.  Before
+// stage 3 nothing can be printed (and nothing should fail).
 void report(const char *fmt, ...)
 {
     __builtin_va_list ap;
     __builtin_va_start(ap, fmt);
     if (ld.runtime) {
-        if (set_dlerror)
+        // Within dlopen the first error is the reason; what follows from
+        // it is not reported over it.
+        if (!ld.open_failed && set_dlerror)
             set_dlerror(fmt, ap);
+        ld.open_failed = 1;
     } else if (ld.reporting) {
         char buf[kMessageBuffer];
         size_t n = format_message(buf, sizeof buf - 1, fmt, ap);

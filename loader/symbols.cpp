@@ -98,25 +98,52 @@ SymbolHit find_symbol_before(Dso *first, Dso *stop, const char *name, bool need_
     return find_symbol_hashed(first, stop, name, gnu_hash(name), need_definition);
 }
 
+namespace {
+
+// One lookup's name and hashes: the GNU hash at once, the System V hash
+// only when the first module without a GNU table asks for it.
+struct Query {
+    const char *name;
+    uint32_t gnu, sysv;
+    bool have_sysv;
+
+    // The entry of `p` for the name when it counts as a definition.
+    const Elf32_Sym *in(const Dso *p, bool need_definition)
+    {
+        const Elf32_Sym *s;
+        if (p->gnu_hash) {
+            s = lookup_gnu(p, name, gnu);
+        } else if (p->sysv_hash) {
+            if (!have_sysv)
+                sysv = sysv_hash(name), have_sysv = true;
+            s = lookup_sysv(p, name, sysv);
+        } else {
+            return nullptr;
+        }
+        return s && is_definition(s, need_definition) ? s : nullptr;
+    }
+};
+
+} // namespace
+
 SymbolHit find_symbol_hashed(Dso *first, Dso *stop, const char *name, uint32_t gh,
                              bool need_definition)
 {
-    uint32_t sh = 0;
-    bool have_sh = false;
-    for (Dso *p = first; p && p != stop; p = p->search_next) {
-        const Elf32_Sym *s;
-        if (p->gnu_hash) {
-            s = lookup_gnu(p, name, gh);
-        } else if (p->sysv_hash) {
-            if (!have_sh)
-                sh = sysv_hash(name), have_sh = true;
-            s = lookup_sysv(p, name, sh);
-        } else {
-            continue;
-        }
-        if (s && is_definition(s, need_definition))
+    Query q = {name, gh, 0, false};
+    for (Dso *p = first; p && p != stop; p = p->search_next)
+        if (const Elf32_Sym *s = q.in(p, need_definition))
             return {s, p};
-    }
+    return {nullptr, nullptr};
+}
+
+SymbolHit find_symbol_in_deps(Dso *m, const char *name)
+{
+    Query q = {name, gnu_hash(name), 0, false};
+    if (const Elf32_Sym *s = q.in(m, false))
+        return {s, m};
+    for (Dso **d = m->deps; d && *d; d++)
+        if (const Elf32_Sym *s = q.in(*d, false))
+            return {s, *d};
     return {nullptr, nullptr};
 }
 
@@ -129,11 +156,10 @@ SymbolHit find_symbol(Dso *first, const char *name, bool need_definition)
 // whatever the search list holds.
 SymbolHit find_own_symbol(const char *name)
 {
-    Dso *saved = ldso.search_next;
-    ldso.search_next = nullptr;
-    SymbolHit r = find_symbol(&ldso, name, true);
-    ldso.search_next = saved;
-    return r;
+    // The search ends where this library's link leads: the list itself is
+    // not touched, since dlsym calls this under the loader lock held only
+    // for reading.
+    return find_symbol_hashed(&ldso, ldso.search_next, name, gnu_hash(name), true);
 }
 
 SymbolHit lfs64_fallback(const char *name)
@@ -177,19 +203,22 @@ const char *time64_redirect(const char *name, char *buf)
     bool ends_time = l >= 4 && name[l - 4] == 't' && name[l - 3] == 'i' && name[l - 2] == 'm' &&
                      name[l - 1] == 'e';
     const char *suffix = ends_time ? "64" : "_time64";
-    // "__" + base + suffix + tail fits: l <= 33 and the suffix and tail add
-    // at most 9, but a long base must still be cut to the buffer.
+    // "__" + base + suffix + tail, cut to the buffer (a long base), hashed
+    // as it is written.
     size_t n = 0;
-    auto put = [&](const char *s, size_t len) {
-        for (size_t i = 0; i < len && s[i] && n < kBuf - 1; i++)
-            buf[n++] = s[i];
+    uint32_t h = 5381;
+    auto put = [&](const char *text, size_t len) {
+        for (size_t i = 0; i < len && text[i] && n < kBuf - 1; i++) {
+            buf[n++] = text[i];
+            h = h * 33 + (unsigned char)text[i];
+        }
     };
     put("__", 2);
     put(name, l);
     put(suffix, 7);
     put(tail, 2);
     buf[n] = 0;
-    return find_own_symbol(buf).sym ? buf : name;
+    return find_symbol_hashed(&ldso, ldso.search_next, buf, h, true).sym ? buf : name;
 }
 
 } // namespace vela

@@ -33,6 +33,9 @@ extern LibraryRwLock thread_creation_lock __attribute__((weak));
 extern LibraryRwLock key_lock __attribute__((weak));
 void run_fork_handlers(int who) __attribute__((weak));
 void malloc_atfork(int who) __attribute__((weak));
+// The loader lock and the constructor lock (loader/open_module.cpp), taken
+// first: dlopen takes the thread-creation lock inside the loader lock.
+void loader_atfork(int who) __attribute__((weak));
 
 namespace {
 
@@ -68,6 +71,8 @@ VELA_EXPORT pid_t fork(void)
     volatile int *locks[kForkLocks];
     if (locked) {
         set_signal_mask(SIG_BLOCK, &kApplicationSignals, &old);
+        if (loader_atfork)
+            loader_atfork(-1);
         if (&key_lock)
             rw_read_lock(&key_lock);
         if (&thread_creation_lock)
@@ -116,6 +121,8 @@ VELA_EXPORT pid_t fork(void)
             else
                 rw_read_unlock(&key_lock);
         }
+        if (loader_atfork)
+            loader_atfork(child ? 1 : 0);
         set_signal_mask(SIG_SETMASK, &old, nullptr);
     }
     if (run_fork_handlers)

@@ -12,7 +12,10 @@ namespace vela {
 // Weak: a static program that uses no stream or no allocator links in
 // neither for its threads' sake.
 void stdio_orphan_locks(Thread *t) __attribute__((weak));
-void private_free(void *p) __attribute__((weak));
+// Takes the thread's dlerror message (loader/dlerror.cpp): freed later by
+// another thread, since the allocator's lock cannot be taken while the
+// thread-list lock is held (fork takes them the other way round).
+void dlerror_thread_exit(Thread *t) __attribute__((weak));
 
 namespace {
 
@@ -86,10 +89,8 @@ void release_robust_list(Thread *me)
     mapping_release();
     if (me->stdio_locks && stdio_orphan_locks)
         stdio_orphan_locks(me);
-    if (me->dlerror_buffer && private_free) {
-        private_free(me->dlerror_buffer);
-        me->dlerror_buffer = nullptr;
-    }
+    if (me->dlerror_buffer && dlerror_thread_exit)
+        dlerror_thread_exit(me);
 
     if (--libc.threads_minus_1 == 0)
         libc.need_locks = -1;

@@ -1,10 +1,16 @@
 #!/usr/bin/env python3
-"""Runs the debugger test program under qemu-ppc -g and gdb-multiarch."""
+"""Runs a debugger test program under qemu-ppc -g and gdb-multiarch: the
+library it names below must show in "info sharedlibrary" and a
+breakpoint in its function must be hit (for debugger_dlopen, a pending
+breakpoint in a library the program opens only at run time)."""
 import os, shutil, socket, subprocess, sys
 
 QEMU = os.environ["VELA_QEMU"]
 SYSROOT = os.environ["VELA_SYSROOT"]
 PROG = os.path.abspath(sys.argv[1])
+# The library and function each test program leads the debugger to.
+LIBRARY, FUNCTION = {"debugger": ("libvalue.so", "value"),
+                     "debugger_dlopen": ("libdl_victim.so", "victim")}[os.path.basename(PROG)]
 GDB = shutil.which("gdb-multiarch")
 if not GDB:
     print("SKIP: gdb-multiarch is not installed")
@@ -24,9 +30,10 @@ try:
                         "-ex", f"target remote 127.0.0.1:{port}",
                         "-ex", "break main",
                         "-ex", "continue",
-                        "-ex", "info sharedlibrary",
-                        "-ex", "break value",
+                        "-ex", "set breakpoint pending on",
+                        "-ex", "break " + FUNCTION,
                         "-ex", "continue",
+                        "-ex", "info sharedlibrary",
                         "-ex", "bt 1",
                         "-ex", "kill"],
                        capture_output=True, text=True, timeout=120)
@@ -39,8 +46,8 @@ out = r.stdout + r.stderr
 print(out)
 failures = 0
 shared = out[out.find("From"):] if "From" in out else ""
-for want, where in (("libvalue.so", shared), ("ld-vela-powerpc.so.1", shared),
-                    ("Breakpoint 2, ", out), ("value ()", out)):
+for want, where in ((LIBRARY, shared), ("ld-vela-powerpc.so.1", shared),
+                    ("Breakpoint 2, ", out), (FUNCTION + " ()", out)):
     if want not in where:
         print(f"FAIL: gdb output lacks {want!r}")
         failures += 1

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Fuzzes the loader with corrupt copies of a library (driver of
-loader/fuzz_library).
+loader/fuzz_library, which loads it at start-up, and of loader/fuzz_dlopen,
+which opens it with dlopen).
 
 Each case changes one word (or half-word) of the library's ELF header,
 program headers, dynamic section, hash tables, symbol table or relocation
@@ -24,6 +25,7 @@ QEMU = os.environ["VELA_QEMU"]
 SYSROOT = os.environ["VELA_SYSROOT"]
 LIBS = os.environ["VELA_LIBS"]
 PROG = os.path.abspath(sys.argv[1])
+DLOPEN = os.path.basename(PROG) == "fuzz_dlopen"
 LIB = os.path.join(LIBS, "libfuzzed.so")
 CASES = 600
 DT_HASH = 4
@@ -69,6 +71,12 @@ def run(case):
                        capture_output=True, timeout=60, env={"PATH": "/usr/bin:/bin"})
     shutil.rmtree(d)
     out, err = r.stdout.decode(errors="replace"), r.stderr.decode(errors="replace")
+    if DLOPEN:
+        # The copy is always there: not finding it would test nothing.
+        if (r.returncode == 0 and out.startswith("main\nrefused: ") and len(out) > 16 and
+                "libfuzzed.so: No such file" not in out) or out.startswith("main\nopened\n"):
+            return None
+        return f"{what} at {at:#x} = {value:#x}: status {r.returncode}, stdout {out[-300:]!r}"
     loaded = out.startswith("main\n")
     if r.returncode == 0 or (r.returncode < 0 and loaded):
         return None
