@@ -7,6 +7,7 @@
 #include "loader/dso.h"
 #include "runtime/kernel/memory.h"
 #include "runtime/syscall.h"
+#include "threading/all_threads.h"
 #include "threading/atomic.h"
 #include "threading/thread.h"
 #include <dlfcn.h>
@@ -163,14 +164,11 @@ void install_tls(size_t old_count)
         } while (t != me);
     }
     // Every thread is to see the new DTVs' contents before it can see a
-    // pointer to one.
-    static bool registered;
-    if (!registered) {
-        sys(__NR_membarrier, kMembarrierRegisterPrivateExpedited, 0);
-        registered = true;
-    }
+    // pointer to one.  (The first thread creation registered the process
+    // for the kernel's barrier; where the kernel has none, the barrier is
+    // signalled to each thread.)
     a_barrier();
-    sys(__NR_membarrier, kMembarrierPrivateExpedited, 0);
+    expedited_barrier_locked();
     i = 0;
     do {
         t->dtv = dtvs + i++ * stride;

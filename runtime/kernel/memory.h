@@ -19,11 +19,6 @@ inline long map_memory(void *addr, size_t len, int prot, int flags, int fd, uint
     return sys(__NR_mmap2, addr, len, prot, flags, fd, (size_t)(off >> kMmap2Shift));
 }
 
-// membarrier commands (<linux/membarrier.h>): a process registers once
-// before it may ask for a barrier across its own threads.
-constexpr int kMembarrierPrivateExpedited = 8;
-constexpr int kMembarrierRegisterPrivateExpedited = 16;
-
 // An anonymous private mapping, or a negative error number.
 inline long map_anonymous(size_t len, int prot)
 {
