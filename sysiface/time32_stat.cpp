@@ -20,6 +20,13 @@ struct Stat32 {
     unsigned char bytes[kLegacyStatBytes];
 };
 
+// The local record starts zeroed, so that its padding hands the caller no
+// stale stack bytes.
+struct Local {
+    struct stat st;
+    Local() { __builtin_memset(&st, 0, sizeof st); }
+};
+
 int hand_over(int r, const struct stat &st, Stat32 *out)
 {
     if (!r)
@@ -31,48 +38,56 @@ int hand_over(int r, const struct stat &st, Stat32 *out)
 
 VELA_EXPORT int stat(const char *__restrict path, Stat32 *__restrict out)
 {
-    struct stat st;
+    Local l;
+    struct stat &st = l.st;
     return hand_over(__stat_time64(path, &st), st, out);
 }
 
 VELA_EXPORT int lstat(const char *__restrict path, Stat32 *__restrict out)
 {
-    struct stat st;
+    Local l;
+    struct stat &st = l.st;
     return hand_over(__lstat_time64(path, &st), st, out);
 }
 
 VELA_EXPORT int fstat(int fd, Stat32 *out)
 {
-    struct stat st;
+    Local l;
+    struct stat &st = l.st;
     return hand_over(__fstat_time64(fd, &st), st, out);
 }
 
 VELA_EXPORT int fstatat(int dir, const char *__restrict path, Stat32 *__restrict out, int flag)
 {
-    struct stat st;
+    Local l;
+    struct stat &st = l.st;
     return hand_over(__fstatat_time64(dir, path, &st, flag), st, out);
 }
 
 VELA_EXPORT int __xstat(int, const char *path, Stat32 *out)
 {
-    struct stat st;
+    Local l;
+    struct stat &st = l.st;
     return hand_over(__stat_time64(path, &st), st, out);
 }
 
 VELA_EXPORT int __lxstat(int, const char *path, Stat32 *out)
 {
-    struct stat st;
+    Local l;
+    struct stat &st = l.st;
     return hand_over(__lstat_time64(path, &st), st, out);
 }
 
 VELA_EXPORT int __fxstat(int, int fd, Stat32 *out)
 {
-    struct stat st;
+    Local l;
+    struct stat &st = l.st;
     return hand_over(__fstat_time64(fd, &st), st, out);
 }
 
 VELA_EXPORT int __fxstatat(int, int dir, const char *path, Stat32 *out, int flag)
 {
-    struct stat st;
+    Local l;
+    struct stat &st = l.st;
     return hand_over(__fstatat_time64(dir, path, &st, flag), st, out);
 }
