@@ -179,7 +179,10 @@ ThreadAttr notify_thread_attr(const struct sigevent *sev, size_t stack)
 
 void notify(const struct sigevent &sev)
 {
-    if (sev.sigev_notify == SIGEV_SIGNAL) {
+    // Signal 0 is the null signal, which delivers nothing: a control
+    // block zeroed by the program (SIGEV_SIGNAL is 0) asks for no system
+    // calls.
+    if (sev.sigev_notify == SIGEV_SIGNAL && sev.sigev_signo) {
         siginfo_t si;
         __builtin_memset(&si, 0, sizeof si);
         si.si_signo = sev.sigev_signo;
