@@ -5,7 +5,7 @@
 // word, which a waiter sets to its thread id and every completion clears
 // with a wake; the list is scanned once more after setting it, so a
 // completion between the scan and the wait is not missed.
-#include "sysiface/aio.h"
+#include "sysiface/aio/aio.h"
 #include "runtime/syscall.h"
 #include "runtime/kernel/time.h"
 #include "timekeeping/clock.h"

@@ -8,7 +8,7 @@
 // canceller waits for that.  A request still waiting in the queue for
 // earlier writes is published here, since its worker cannot leave that
 // wait while the mutex is held; the worker finishes it afterwards.
-#include "sysiface/aio.h"
+#include "sysiface/aio/aio.h"
 #include "runtime/kernel/files.h"
 #include "runtime/kernel/signal.h"
 #include "runtime/syscall.h"

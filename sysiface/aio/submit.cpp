@@ -1,5 +1,5 @@
 // Submitting a request, the worker that carries it out, and its completion.
-#include "sysiface/aio.h"
+#include "sysiface/aio/aio.h"
 #include "runtime/kernel/files.h"
 #include "runtime/kernel/signal.h"
 #include "runtime/syscall.h"

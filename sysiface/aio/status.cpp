@@ -1,6 +1,6 @@
 // A request's status: its error word (EINPROGRESS while pending) and its
 // result word, valid once the error word is final.
-#include "sysiface/aio.h"
+#include "sysiface/aio/aio.h"
 
 using namespace vela;
 

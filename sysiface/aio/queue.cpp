@@ -6,7 +6,7 @@
 // 256 below.  Levels are made on demand and never freed, so a reader
 // holding the map lock for reading can walk them; a queue is stored and
 // cleared only under the lock held for writing.
-#include "sysiface/aio.h"
+#include "sysiface/aio/aio.h"
 #include "alloc/private.h"
 #include "runtime/kernel/auxv.h"
 #include "runtime/kernel/files.h"

@@ -1,6 +1,6 @@
 // Submitting a list of requests, and waiting for all of them or being
 // notified when all are done.
-#include "sysiface/aio.h"
+#include "sysiface/aio/aio.h"
 #include "runtime/kernel/signal.h"
 #include "runtime/syscall.h"
 #include <errno.h>
@@ -92,8 +92,12 @@ VELA_EXPORT int lio_listio(int mode, struct aiocb *const list[], int n, struct s
         }
     }
     if (mode == LIO_WAIT) {
+        // The wait is a cancellation point: a cancelled caller frees the
+        // list on its way out.
+        struct __ptcb cleanup;
+        cleanup_push(&cleanup, free, s);
         int e = wait_list(s);
-        free(s);
+        cleanup_pop(&cleanup, true);
         return e ? (int)set_errno(e) : 0;
     }
     if (!s)
