@@ -43,8 +43,9 @@ static void clocks(void)
     CHECK_INT(old_clock_gettime((clockid_t)12345, &o), -1);
     CHECK_INT(errno, EINVAL);
 
+    /* (The test machines' clocks may read any time: only agreement with
+     * the 64-bit entries is checked.) */
     old_time_t t0 = 0, t = old_time(&t0);
-    CHECK(t > 1600000000);
     CHECK_INT(t0, t);
     CHECK(time(NULL) - t <= 2);
     CHECK_INT(old_time(NULL) - t <= 2, 1);

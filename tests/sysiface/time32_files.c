@@ -121,10 +121,11 @@ static void file_times(void)
     times_are(path, -7, 8, 9, 10);
 
     /* Null means now, as in the 64-bit call. */
+    time_t before = time(NULL);
     CHECK_INT(old_utimes(path, NULL), 0);
     struct stat st;
     CHECK_INT(stat(path, &st), 0);
-    CHECK(st.st_mtim.tv_sec > 1600000000);
+    CHECK(st.st_mtim.tv_sec >= before - 1 && st.st_mtim.tv_sec <= time(NULL) + 1);
 
     /* The old stat of a file whose times need 64 bits holds their low
      * halves: a status copy, not an error. */
