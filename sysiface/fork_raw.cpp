@@ -22,12 +22,19 @@
 
 namespace vela {
 
+// Asynchronous I/O, when a program uses it: keeps its queue map steady
+// across the fork (-1 before, 0 in the parent, 1 in the child, which
+// forgets the parent's requests).
+void aio_atfork(int who) __attribute__((weak));
+
 long fork_raw()
 {
     bool handlers = handler_set[0] | handler_set[1];
     KernelSigset old;
     if (handlers)
         set_signal_mask(SIG_BLOCK, &kAllSignals, &old);
+    if (aio_atfork)
+        aio_atfork(-1);
     lock(&abort_lock);
     long r = sys(__NR_fork);
     if (r == 0) {
@@ -42,6 +49,8 @@ long fork_raw()
             libc.need_locks = -1;
     }
     unlock(&abort_lock);
+    if (aio_atfork)
+        aio_atfork(r == 0 ? 1 : 0);
     if (handlers)
         set_signal_mask(SIG_SETMASK, &old, nullptr);
     return r;
