@@ -120,7 +120,8 @@ struct Parser {
     bool ere, icase, newline;
     int err = 0;
     int depth = 0;
-    uint32_t ngroups = 0, nnodes = 0, max_ref = 0;
+    uint32_t ngroups = 0, nnodes = 0;
+    uint32_t closed = 0;  // bit g: group g (1 to 9) has closed
     bool has_backref = false;
     Arena &arena;
     Scratch<CharSet *> sets;
@@ -469,6 +470,8 @@ Node *Parser::atom(bool branch_start)
             return fail(REG_EPAREN);
         p += ere ? 1 : 2;
         depth--;
+        if (g < 32)
+            closed |= 1u << g;
         Node *n = with_kids(kGroup, &inner, 1);
         if (n) {
             n->a = (int)g;
@@ -514,13 +517,14 @@ Node *Parser::atom(bool branch_start)
             if (e == '{' || e == '+' || e == '?')
                 return fail(REG_BADRPT);
             if (e >= '1' && e <= '9') {
+                // Only a group that has closed can be referred to.
+                if (!(closed >> (e - '0') & 1))
+                    return fail(REG_ESUBREG);
                 p += 2;
                 Node *n = node(kBackrefNode);
                 if (n)
                     n->a = e - '0';
                 has_backref = true;
-                if ((uint32_t)(e - '0') > max_ref)
-                    max_ref = (uint32_t)(e - '0');
                 return n;
             }
         }
@@ -768,8 +772,6 @@ int compile(regex_t *preg, const char *pattern, int cflags)
     Node *root = ps.alternation();
     if (root && *ps.p)  // only a BRE "\)" with no open group stops early
         ps.fail(REG_EPAREN);
-    if (root && ps.max_ref > ps.ngroups)
-        ps.fail(REG_ESUBREG);
     auto *c = ps.err ? nullptr : (Compiled *)arena.get(sizeof(Compiled));
     if (!ps.err && !c)
         ps.fail(REG_ESPACE);
