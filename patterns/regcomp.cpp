@@ -687,7 +687,7 @@ void emit(Node *n, Inst *prog, int32_t &pc, bool reverse, bool saves)
     case kStar:
     case kOptional: {
         int32_t split = pc;
-        put({kSplit, split + 1, 0});
+        put({n->kind == kStar ? kLoop : kSplit, split + 1, 0});
         emit(n->kids[0], prog, pc, reverse, saves);
         if (n->kind == kStar)
             put({kJump, split, 0});
@@ -734,6 +734,7 @@ bool first_bytes(const Compiled &c, uint32_t *first)
                 first[k] |= c.sets[in.x].bits[k];
             break;
         case kSplit:
+        case kLoop:
             ok = stack.push(in.y) && stack.push(in.x);
             break;
         case kJump:

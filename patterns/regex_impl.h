@@ -44,6 +44,7 @@ enum Op : uint8_t {
     kAny,       // every character
     kAnyButNewline,
     kSplit,     // go on at x and at y (x first)
+    kLoop,      // the same, at the head of an iteration
     kJump,      // go on at x
     kAssert,    // the assertion bits x hold here
     kSave,      // record the position in capture slot x (back-reference patterns only)

@@ -66,7 +66,7 @@ bool set_contains(const CharSet &s, int c)
 namespace {
 
 constexpr int kInvalid = -1;
-constexpr size_t kMaxVisitedBytes = 64u << 20;
+constexpr size_t kMaxVisitedBytes = 128u << 20;
 
 // The subject text.  Offsets are bytes; the NUL terminator reads as the
 // character 0 of length 0.
@@ -192,6 +192,7 @@ struct Matcher {
             const Inst &in = prog[pc];
             switch (in.op) {
             case kSplit:
+            case kLoop:
                 visit(in.y);
                 visit(in.x);
                 break;
@@ -636,13 +637,19 @@ long Backtracker::run(size_t s)
                 }
                 break;
             }
+            case kLoop:
+                // Every cycle of the program passes a loop head: checking
+                // here alone ends the loops and bounds the work.
+                if (!first_visit(pc, (int32_t)pos)) {
+                    alive = false;
+                    break;
+                }
+                [[fallthrough]];
             case kSplit:
-                if ((alive = first_visit(pc, (int32_t)pos)))
-                    alive = push(in.y, (int32_t)pos);
+                alive = push(in.y, (int32_t)pos);
                 pc = in.x;
                 break;
             case kJump:
-                alive = first_visit(pc, (int32_t)pos);
                 pc = in.x;
                 break;
             case kAssert: {
