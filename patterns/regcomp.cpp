@@ -753,6 +753,43 @@ bool first_bytes(const Compiled &c, uint32_t *first)
     return ok;
 }
 
+// Whether every path from the start crosses a start-of-line assertion
+// before it reads a character or ends.
+bool starts_anchored(const Compiled &c)
+{
+    Scratch<int32_t> stack;
+    auto *seen = (uint8_t *)private_calloc((size_t)c.nprog, 1);
+    bool ok = seen && stack.push(0);
+    while (ok && stack.n) {
+        int32_t pc = stack.v[--stack.n];
+        if (seen[pc])
+            continue;
+        seen[pc] = 1;
+        const Inst &in = c.prog[pc];
+        switch (in.op) {
+        case kSplit:
+        case kLoop:
+            ok = stack.push(in.y) && stack.push(in.x);
+            break;
+        case kJump:
+            ok = stack.push(in.x);
+            break;
+        case kAssert:
+            if (!(in.x & kLineStart))
+                ok = stack.push(pc + 1);
+            break;
+        case kSave:
+            ok = stack.push(pc + 1);
+            break;
+        default:
+            ok = false;
+            break;
+        }
+    }
+    private_free(seen);
+    return ok;
+}
+
 // The groups back-references read, and the group enclosing each group.
 void collect_refs(Node *n, uint8_t *referenced, int32_t *parent, int32_t enclosing)
 {
@@ -831,6 +868,10 @@ int compile(regex_t *preg, const char *pattern, int cflags)
         return REG_ESPACE;
     }
     c->skip = first_bytes(*c, c->first);
+    c->anchored = !(cflags & REG_NEWLINE) && starts_anchored(*c);
+    for (int32_t i = 0; i < c->nprog; i++)
+        if (c->prog[i].op == kAssert)
+            c->asserts |= (unsigned)c->prog[i].x;
     c->chunks = arena.head;
     preg->re_nsub = c->nsub;
     preg->__automaton = c;

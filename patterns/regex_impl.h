@@ -116,6 +116,12 @@ struct Compiled {
     // thread is alive (null when the start of a match can be empty).
     bool skip;
     uint32_t first[4];
+    // Every match starts with '^' (and REG_NEWLINE is off): only offset 0
+    // can start one.
+    bool anchored;
+    // Which assertion bits the program tests, so the search works out
+    // only those.
+    unsigned asserts;
     // Capture slots whose value a back-reference reads (2g and 2g+1).
     int32_t *ref_slots;
     uint32_t nref_slots;

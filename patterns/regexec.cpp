@@ -67,6 +67,8 @@ namespace {
 
 constexpr int kInvalid = -1;
 constexpr size_t kMaxVisitedBytes = 128u << 20;
+constexpr size_t kLocalBlock = 2048;    // working memory kept on the stack
+constexpr size_t kLocalWords = 32;      // bit sets of up to 1024 offsets likewise
 
 // The subject text.  Offsets are bytes; the NUL terminator reads as the
 // character 0 of length 0.
@@ -144,12 +146,16 @@ struct Matcher {
     // (0 at the end) at offset p.
     unsigned holds(int prev, int next, size_t p) const
     {
+        if (!c.asserts)
+            return 0;
         bool nl = c.cflags & REG_NEWLINE;
         unsigned h = 0;
         if ((p == 0 && !(eflags & REG_NOTBOL)) || (nl && p > 0 && prev == '\n'))
             h |= kLineStart;
         if ((next == 0 && !(eflags & REG_NOTEOL)) || (nl && next == '\n'))
             h |= kLineEnd;
+        if (!(c.asserts & ~(kLineStart | kLineEnd)))
+            return h;
         bool wp = p > 0 && is_word(prev), wn = next != 0 && is_word(next);
         if (!wp && wn)
             h |= kWordStart;
@@ -234,7 +240,7 @@ int Matcher::search(size_t &ms, size_t &me)
     nn = 0;
     for (;;) {
         if (!nn) {
-            if (best_s >= 0)
+            if (best_s >= 0 || (p > 0 && c.anchored))
                 break;
             if (c.skip) {
                 size_t q = p;
@@ -442,7 +448,8 @@ void Matcher::walk(const Node *n, size_t i, size_t k)
         }
         // Where further turns can start and still end at k.
         size_t words = ((k - base) >> 5) + 1;
-        auto *rest = (uint32_t *)private_malloc(words * sizeof(uint32_t));
+        uint32_t local[kLocalWords];
+        auto *rest = words <= kLocalWords ? local : (uint32_t *)private_malloc(words * sizeof(uint32_t));
         if (!rest) {
             nomem = true;
             return;
@@ -458,7 +465,8 @@ void Matcher::walk(const Node *n, size_t i, size_t k)
             walk(n->kids[0], cur, (size_t)m);
             cur = (size_t)m;
         }
-        private_free(rest);
+        if (rest != local)
+            private_free(rest);
         return;
     }
     default:
@@ -713,6 +721,8 @@ int search_backtracking(Matcher &m, size_t &ms, size_t &me, int32_t *out)
                 return 0;
             }
         }
+        if (m.c.anchored)
+            return REG_NOMATCH;
         size_t len;
         int ch = m.t.at(s, len);
         if (ch == kInvalid)
@@ -721,6 +731,12 @@ int search_backtracking(Matcher &m, size_t &ms, size_t &me, int32_t *out)
             return REG_NOMATCH;
         s += len;
     }
+}
+
+void release(char *block, const char *local)
+{
+    if (block != local)
+        free(block);
 }
 
 int execute(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *pmatch, int eflags)
@@ -737,9 +753,15 @@ int execute(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *
     if (states > (SIZE_MAX / 64) || nslots > SIZE_MAX / 64)
         return REG_ESPACE;
     size_t bytes = states * (4 + 4 + 2 * sizeof(Thread)) + (c.has_backref ? 2 * nslots * 4 : 0);
-    auto *block = (char *)calloc(1, bytes);
-    if (!block)
+    // A small pattern's working block lives on the stack: a heap block
+    // would cost more than the whole search on a short line.
+    alignas(8) char local[kLocalBlock];
+    char *block = local;
+    if (bytes <= sizeof local) {
+        fill_memory(local, 0, states * 4);  // the marks; the rest is written before it is read
+    } else if (!(block = (char *)calloc(1, bytes))) {
         return REG_ESPACE;
+    }
     m.mark = (uint32_t *)block;
     m.stack = (int32_t *)(m.mark + states);
     m.clist = (Thread *)(m.stack + states);
@@ -749,7 +771,7 @@ int execute(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *
     size_t ms, me;
     int r = c.has_backref ? search_backtracking(m, ms, me, slots) : m.search(ms, me);
     if (r) {
-        free(block);
+        release(block, local);
         return r;
     }
     if (nmatch) {
@@ -769,12 +791,18 @@ int execute(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *
                 }
         } else if (want) {
             size_t words = ((me - ms) >> 5) + 1;
-            regmatch_t *caps = (regmatch_t *)private_malloc(((size_t)c.nsub + 1) * sizeof(regmatch_t));
-            uint32_t *bits = (uint32_t *)private_malloc(2 * words * sizeof(uint32_t));
+            regmatch_t local_caps[16];
+            uint32_t local_bits[2 * kLocalWords];
+            bool small_caps = c.nsub < 16, small_bits = words <= kLocalWords;
+            auto *caps = small_caps ? local_caps
+                                    : (regmatch_t *)private_malloc(((size_t)c.nsub + 1) * sizeof(regmatch_t));
+            auto *bits = small_bits ? local_bits : (uint32_t *)private_malloc(2 * words * sizeof(uint32_t));
             if (!caps || !bits) {
-                private_free(caps);
-                private_free(bits);
-                free(block);
+                if (!small_caps)
+                    private_free(caps);
+                if (!small_bits)
+                    private_free(bits);
+                release(block, local);
                 return REG_ESPACE;
             }
             for (size_t g = 0; g <= c.nsub; g++)
@@ -787,10 +815,12 @@ int execute(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *
             bool nomem = m.nomem;
             for (size_t g = 1; g <= want; g++)
                 pmatch[g] = caps[g];
-            private_free(caps);
-            private_free(bits);
+            if (!small_caps)
+                private_free(caps);
+            if (!small_bits)
+                private_free(bits);
             if (nomem) {
-                free(block);
+                release(block, local);
                 return REG_ESPACE;
             }
         }
@@ -798,7 +828,7 @@ int execute(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *
         for (size_t g = want + 1; g < nmatch; g++)
             pmatch[g] = {-1, -1};
     }
-    free(block);
+    release(block, local);
     return 0;
 }
 
