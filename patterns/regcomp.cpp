@@ -869,9 +869,14 @@ int compile(regex_t *preg, const char *pattern, int cflags)
     }
     c->skip = first_bytes(*c, c->first);
     c->anchored = !(cflags & REG_NEWLINE) && starts_anchored(*c);
-    for (int32_t i = 0; i < c->nprog; i++)
-        if (c->prog[i].op == kAssert)
-            c->asserts |= (unsigned)c->prog[i].x;
+    c->entry_only = true;
+    for (int32_t i = 0; i < c->nprog; i++) {
+        const Inst &in = c->prog[i];
+        if (in.op == kAssert)
+            c->asserts |= (unsigned)in.x;
+        if ((in.op == kSplit || in.op == kLoop || in.op == kJump) && (in.x == 0 || in.y == 0))
+            c->entry_only = false;
+    }
     c->chunks = arena.head;
     preg->re_nsub = c->nsub;
     preg->__automaton = c;
@@ -890,7 +895,9 @@ VELA_EXPORT int regcomp(regex_t *__restrict preg, const char *__restrict pattern
 VELA_EXPORT void regfree(regex_t *preg)
 {
     auto *c = (vela::rx::Compiled *)preg->__automaton;
-    if (c)
+    if (c) {
+        vela::rx::free_dfa(c->dfa);
         vela::rx::free_chunks(c->chunks);
+    }
     preg->__automaton = nullptr;
 }

@@ -103,6 +103,7 @@ struct Node {
 };
 
 struct Chunk;
+struct Dfa;
 
 struct Compiled {
     Inst *prog, *rprog;
@@ -119,6 +120,9 @@ struct Compiled {
     // Every match starts with '^' (and REG_NEWLINE is off): only offset 0
     // can start one.
     bool anchored;
+    // No instruction leads back to the first one, so a thread there is
+    // always one that has just started.
+    bool entry_only;
     // Which assertion bits the program tests, so the search works out
     // only those.
     unsigned asserts;
@@ -129,7 +133,24 @@ struct Compiled {
     // group (0 for none), to clear what an earlier iteration left.
     int32_t *parent;
     Chunk *chunks;         // every block above lives in these
+    // The match/no-match DFA (regex_dfa.cpp), built on first use, and the
+    // flag of the one caller using it.
+    Dfa *dfa;
+    volatile int dfa_busy;
 };
+
+// What the DFA scan says about a text.
+constexpr int kDfaNone = 0;      // no match
+constexpr int kDfaMatch = 1;     // a match exists
+constexpr int kDfaUnknown = 2;   // not answered (cache busy or full, no memory)
+constexpr int kDfaInvalid = 3;   // an invalid character was read
+
+bool dfa_usable(const Compiled &c);
+// Scans the text.  With kDfaMatch, `from` is an offset no match starts
+// before, and for an anchored pattern `end` is the end of the match
+// (-1 when not known).
+int dfa_scan(const Compiled &c, const unsigned char *s, bool bytes, int eflags, size_t &from, long &end);
+void free_dfa(Dfa *d);
 
 // Whether a character set contains c (regexec.cpp).
 bool set_contains(const CharSet &s, int c);

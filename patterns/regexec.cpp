@@ -219,7 +219,7 @@ struct Matcher {
         }
     }
 
-    int search(size_t &ms, size_t &me);
+    int search(size_t from, size_t &ms, size_t &me);
     void run_forward(int32_t from, int32_t to, size_t i, size_t hi, uint32_t *out);
     void run_backward(int32_t from, int32_t to, size_t k, size_t lo, uint32_t *out);
     void clear(uint32_t *bits, size_t lo, size_t hi);
@@ -230,13 +230,13 @@ struct Matcher {
 
 // The leftmost-longest match; 0, REG_NOMATCH (also for an invalid
 // character reached on the way).
-int Matcher::search(size_t &ms, size_t &me)
+int Matcher::search(size_t from, size_t &ms, size_t &me)
 {
     const Inst *prog = c.prog;
     long best_s = -1;
     size_t best_e = 0;
-    size_t p = 0;
-    int prev = 0;
+    size_t p = from;
+    int prev = t.before(from);
     nn = 0;
     for (;;) {
         if (!nn) {
@@ -744,8 +744,20 @@ int execute(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *
     const Compiled &c = *(const Compiled *)preg->__automaton;
     if (c.cflags & REG_NOSUB)
         nmatch = 0;
+    bool byte_chars = byte_mode();
+    size_t from = 0;
+    long end = -1;
+    if (dfa_usable(c)) {
+        int d = dfa_scan(c, (const unsigned char *)string, byte_chars, eflags, from, end);
+        if (d == kDfaNone || d == kDfaInvalid)
+            return REG_NOMATCH;
+        if (d == kDfaMatch && !nmatch)
+            return 0;  // no positions asked for
+        if (d != kDfaMatch)
+            end = -1, from = 0;
+    }
     Matcher m(c);
-    m.t = {(const unsigned char *)string, byte_mode()};
+    m.t = {(const unsigned char *)string, byte_chars};
     m.eflags = eflags;
 
     size_t states = (size_t)(c.nprog > c.nrprog ? c.nprog : c.nrprog) + 1;
@@ -769,7 +781,15 @@ int execute(const regex_t *preg, const char *string, size_t nmatch, regmatch_t *
     auto *slots = (int32_t *)(m.nlist + states);
 
     size_t ms, me;
-    int r = c.has_backref ? search_backtracking(m, ms, me, slots) : m.search(ms, me);
+    int r = 0;
+    if (c.has_backref) {
+        r = search_backtracking(m, ms, me, slots);
+    } else if (end >= 0 && c.anchored) {
+        ms = 0;  // the scan found the one place an anchored match can be
+        me = (size_t)end;
+    } else {
+        r = m.search(from, ms, me);
+    }
     if (r) {
         release(block, local);
         return r;
