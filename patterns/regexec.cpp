@@ -139,6 +139,11 @@ struct Matcher {
     uint32_t *bits_a, *bits_b;
     size_t base;
     bool nomem = false;
+    // Instructions whose crossing a backward run records, each in its own
+    // bit set (the places where the parts of a catenation can start).
+    const int32_t *watch_pc = nullptr;
+    uint32_t **watch_bits = nullptr;
+    uint32_t nwatch = 0;
 
     Matcher(const Compiled &cc) : c(cc) {}
 
@@ -146,8 +151,11 @@ struct Matcher {
     // (0 at the end) at offset p.
     unsigned holds(int prev, int next, size_t p) const
     {
-        if (!c.asserts)
-            return 0;
+        return c.asserts ? assertions(prev, next, p) : 0;
+    }
+
+    VELA_NOINLINE unsigned assertions(int prev, int next, size_t p) const
+    {
         bool nl = c.cflags & REG_NEWLINE;
         unsigned h = 0;
         if ((p == 0 && !(eflags & REG_NOTBOL)) || (nl && p > 0 && prev == '\n'))
@@ -169,7 +177,10 @@ struct Matcher {
     {
         switch (in.op) {
         case kChar: return ch == in.x || ch == in.y;
-        case kSet: return set_contains(c.sets[in.x], ch);
+        case kSet: {
+            const CharSet &cs = c.sets[in.x];
+            return ch < 256 ? cs.bits[ch >> 5] >> (ch & 31) & 1 : set_contains(cs, ch);
+        }
         case kAny: return true;
         case kAnyButNewline: return ch != '\n';
         }
@@ -184,6 +195,11 @@ struct Matcher {
     {
         uint32_t sp = 0;
         auto visit = [&](int32_t pc) {
+            for (uint32_t w = 0; w < nwatch; w++)
+                if (pc == watch_pc[w]) {
+                    size_t i = at - base;
+                    watch_bits[w][i >> 5] |= 1u << (i & 31);
+                }
             if (pc == to) {
                 size_t i = at - base;
                 out[i >> 5] |= 1u << (i & 31);
@@ -226,6 +242,40 @@ struct Matcher {
     long last_common(const uint32_t *a, const uint32_t *b, size_t lo, size_t hi);
     bool fits(const Node *n, size_t i, size_t k);
     void walk(const Node *n, size_t i, size_t k);
+
+    // A catenation over [i, k]: each part in turn takes its longest
+    // extent from which the parts after it still reach k.
+    template <class Starts> void walk_cat(const Node *n, size_t i, size_t k, Starts &starts)
+    {
+        size_t cur = i;
+        for (uint32_t j = 0;;) {
+            // Parts without groups before the next part with one are
+            // crossed as one run.
+            uint32_t g = j;
+            while (g < n->n && !n->kids[g]->has_group)
+                g++;
+            if (g == n->n)
+                return;
+            if (g > j) {
+                run_forward(n->kids[j]->fs, n->kids[g - 1]->fe, cur, k, bits_a);
+                long m = last_common(bits_a, starts(g, cur), cur, k);
+                if (m < 0)
+                    return;
+                cur = (size_t)m;
+            }
+            if (g + 1 == n->n) {
+                walk(n->kids[g], cur, k);
+                return;
+            }
+            run_forward(n->kids[g]->fs, n->kids[g]->fe, cur, k, bits_a);
+            long m = last_common(bits_a, starts(g + 1, cur), cur, k);
+            if (m < 0)
+                return;
+            walk(n->kids[g], cur, (size_t)m);
+            cur = (size_t)m;
+            j = g + 1;
+        }
+    }
 };
 
 // The leftmost-longest match; 0, REG_NOMATCH (also for an invalid
@@ -397,37 +447,66 @@ void Matcher::walk(const Node *n, size_t i, size_t k)
         walk(n->kids[0], i, k);
         return;
     case kCat: {
-        size_t cur = i;
-        uint32_t j = 0;
-        for (;;) {
-            // Parts without groups before the next part with one are
-            // crossed as one run.
+        // The places where the parts after each group can start: one
+        // backward run of the whole catenation records them all when
+        // there are few, instead of a run per group.
+        constexpr uint32_t kMaxWatch = 8;
+        int32_t pcs[kMaxWatch];
+        uint32_t which[kMaxWatch];
+        uint32_t nw = 0;
+        bool many = false;
+        for (uint32_t j = 0; j < n->n;) {
             uint32_t g = j;
             while (g < n->n && !n->kids[g]->has_group)
                 g++;
             if (g == n->n)
-                return;
-            if (g > j) {
-                run_forward(n->kids[j]->fs, n->kids[g - 1]->fe, cur, k, bits_a);
-                run_backward(n->rs, n->kids[g]->re, k, cur, bits_b);
-                long m = last_common(bits_a, bits_b, cur, k);
-                if (m < 0)
-                    return;
-                cur = (size_t)m;
+                break;
+            uint32_t xs[2] = {g > j ? g : 0u, g + 1 < n->n ? g + 1 : 0u};
+            for (uint32_t x : xs) {
+                if (!x)
+                    continue;
+                if (nw == kMaxWatch) {
+                    many = true;
+                    break;
+                }
+                which[nw] = x;
+                pcs[nw++] = n->kids[x]->re;
             }
-            if (g + 1 == n->n) {
-                walk(n->kids[g], cur, k);
-                return;
-            }
-            run_forward(n->kids[g]->fs, n->kids[g]->fe, cur, k, bits_a);
-            run_backward(n->rs, n->kids[g + 1]->re, k, cur, bits_b);
-            long m = last_common(bits_a, bits_b, cur, k);
-            if (m < 0)
-                return;
-            walk(n->kids[g], cur, (size_t)m);
-            cur = (size_t)m;
             j = g + 1;
         }
+        size_t words = ((k - base) >> 5) + 1;
+        constexpr size_t kLocalSets = 32;  // words kept on the stack (this recurses)
+        uint32_t local[kLocalSets];
+        uint32_t *sets[kMaxWatch];
+        uint32_t *heap = nullptr;
+        if (!many && nw) {
+            uint32_t *store = local;
+            if (nw * words > kLocalSets && !(store = heap = (uint32_t *)private_malloc(nw * words * 4))) {
+                nomem = true;
+                return;
+            }
+            for (uint32_t w = 0; w < nw; w++) {
+                sets[w] = store + w * words;
+                clear(sets[w], i, k);
+            }
+            watch_pc = pcs;
+            watch_bits = sets;
+            nwatch = nw;
+            run_backward(n->rs, n->re, k, i, bits_b);
+            nwatch = 0;
+        }
+        // The starts of the parts from x on, in bits_b or recorded above.
+        auto starts = [&](uint32_t x, size_t lo) -> const uint32_t * {
+            if (!many)
+                for (uint32_t w = 0; w < nw; w++)
+                    if (which[w] == x)
+                        return sets[w];
+            run_backward(n->rs, n->kids[x]->re, k, lo, bits_b);
+            return bits_b;
+        };
+        walk_cat(n, i, k, starts);
+        private_free(heap);
+        return;
     }
     case kAlt:
         for (uint32_t j = 0; j < n->n; j++)
