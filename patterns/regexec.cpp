@@ -236,7 +236,7 @@ struct Matcher {
     }
 
     int search(size_t from, size_t &ms, size_t &me);
-    void run_forward(int32_t from, int32_t to, size_t i, size_t hi, uint32_t *out);
+    size_t run_forward(int32_t from, int32_t to, size_t i, size_t hi, uint32_t *out);
     void run_backward(int32_t from, int32_t to, size_t k, size_t lo, uint32_t *out);
     void clear(uint32_t *bits, size_t lo, size_t hi);
     long last_common(const uint32_t *a, const uint32_t *b, size_t lo, size_t hi);
@@ -257,8 +257,8 @@ struct Matcher {
             if (g == n->n)
                 return;
             if (g > j) {
-                run_forward(n->kids[j]->fs, n->kids[g - 1]->fe, cur, k, bits_a);
-                long m = last_common(bits_a, starts(g, cur), cur, k);
+                size_t last = run_forward(n->kids[j]->fs, n->kids[g - 1]->fe, cur, k, bits_a);
+                long m = last_common(bits_a, starts(g, cur), cur, last);
                 if (m < 0)
                     return;
                 cur = (size_t)m;
@@ -267,8 +267,8 @@ struct Matcher {
                 walk(n->kids[g], cur, k);
                 return;
             }
-            run_forward(n->kids[g]->fs, n->kids[g]->fe, cur, k, bits_a);
-            long m = last_common(bits_a, starts(g + 1, cur), cur, k);
+            size_t last = run_forward(n->kids[g]->fs, n->kids[g]->fe, cur, k, bits_a);
+            long m = last_common(bits_a, starts(g + 1, cur), cur, last);
             if (m < 0)
                 return;
             walk(n->kids[g], cur, (size_t)m);
@@ -366,29 +366,34 @@ long Matcher::last_common(const uint32_t *a, const uint32_t *b, size_t lo, size_
 
 // Runs forward-program instructions [from, to) from offset i, no further
 // than hi, setting in `out` each offset where a thread reaches `to`.
-void Matcher::run_forward(int32_t from, int32_t to, size_t i, size_t hi, uint32_t *out)
+// Returns the last offset reached: `out` is valid (cleared, then set) from
+// i to there only, so a short run costs little inside a long match.
+size_t Matcher::run_forward(int32_t from, int32_t to, size_t i, size_t hi, uint32_t *out)
 {
-    clear(out, i, hi);
     size_t p = i;
+    size_t word = (i - base) >> 5;
+    out[word] = 0;
     int prev = t.before(i);
     nn = 1;
     nlist[0] = {from, 0};
     for (;;) {
         size_t len;
         int ch = t.at(p, len);
+        while (word < (p - base) >> 5)
+            out[++word] = 0;
         gen++;
         nc = 0;
         unsigned h = holds(prev, ch, p);
         for (uint32_t j = 0; j < nn; j++)
             closure(c.prog, nlist[j].pc, 0, h, to, out, p);
         if (p >= hi || !nc)
-            return;
+            return p;
         nn = 0;
         for (uint32_t j = 0; j < nc; j++)
             if (consumes(c.prog[clist[j].pc], ch))
                 nlist[nn++] = {clist[j].pc + 1, 0};
         if (!nn)
-            return;
+            return p;
         prev = ch;
         p += len;
     }
@@ -429,7 +434,8 @@ void Matcher::run_backward(int32_t from, int32_t to, size_t k, size_t lo, uint32
 // Whether n matches exactly the text [i, k].
 bool Matcher::fits(const Node *n, size_t i, size_t k)
 {
-    run_forward(n->fs, n->fe, i, k, bits_a);
+    if (run_forward(n->fs, n->fe, i, k, bits_a) < k)
+        return false;
     size_t x = k - base;
     return bits_a[x >> 5] >> (x & 31) & 1;
 }
@@ -536,9 +542,10 @@ void Matcher::walk(const Node *n, size_t i, size_t k)
         run_backward(n->rs, n->re, k, i, rest);
         size_t cur = i;
         while (cur < k) {
-            run_forward(n->kids[0]->fs, n->kids[0]->fe, cur, k, bits_a);
-            size_t lo = cur + 1;
-            long m = last_common(bits_a, rest, lo, k);
+            size_t last = run_forward(n->kids[0]->fs, n->kids[0]->fe, cur, k, bits_a);
+            if (last == cur)
+                break;  // no turn that reads something
+            long m = last_common(bits_a, rest, cur + 1, last);
             if (m < 0)
                 break;
             walk(n->kids[0], cur, (size_t)m);
