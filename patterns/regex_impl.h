@@ -8,8 +8,10 @@
 // range lands on the range's end, so a node can be run on its own: from
 // its first instruction until a thread reaches its end.
 //
-// The search (regexec.cpp) finds the leftmost-longest match with one
-// parallel pass of the forward program.  Sub-matches are then assigned by
+// regexec first asks a lazily built DFA (regex_dfa.cpp) whether the text
+// holds a match at all; most texts a grep or sed tries do not, and then
+// nothing else runs.  The search (regexec.cpp) finds the leftmost-longest
+// match with one parallel pass of the forward program.  Sub-matches are then assigned by
 // walking the tree over the match: each node, left to right, takes the
 // longest extent that still lets everything after it finish where the
 // match ends, which is the POSIX rule.  The extents come from running a
