@@ -28,6 +28,7 @@ namespace rx {
 namespace {
 
 constexpr uint32_t kMaxStates = 512;
+constexpr uint32_t kFirstStates = 8;  // the state array grows by doubling
 constexpr int32_t kUnknown = -1;
 
 } // namespace
@@ -44,7 +45,7 @@ struct DfaState {
 struct Dfa {
     volatile int busy;
     DfaState *states;
-    uint32_t nstates;
+    uint32_t nstates, cap;
     int32_t *pool;
     uint32_t pool_used, pool_cap;
     int32_t *table;     // open addressing over state numbers, 2 * kMaxStates slots
@@ -166,6 +167,14 @@ struct Scan {
         }
         if (d.nstates == kMaxStates)
             return kUnknown;
+        if (d.nstates == d.cap) {
+            uint32_t cap = d.cap * 2;
+            auto *st = (DfaState *)private_realloc(d.states, cap * sizeof(DfaState));
+            if (!st)
+                return kUnknown;
+            d.states = st;
+            d.cap = cap;
+        }
         if (d.pool_used + m > d.pool_cap) {
             uint32_t cap = (d.pool_cap + m) * 2;
             auto *p = (int32_t *)private_realloc(d.pool, cap * sizeof(int32_t));
@@ -218,7 +227,8 @@ Dfa *make_dfa(const Compiled &c)
     if (!d)
         return nullptr;
     size_t n = (size_t)c.nprog + 1;
-    d->states = (DfaState *)private_malloc(kMaxStates * sizeof(DfaState));
+    d->states = (DfaState *)private_malloc(kFirstStates * sizeof(DfaState));
+    d->cap = kFirstStates;
     d->table = (int32_t *)private_malloc(2 * kMaxStates * sizeof(int32_t));
     d->mark = (uint32_t *)private_calloc(n, sizeof(uint32_t));
     d->stack = (int32_t *)private_malloc(n * sizeof(int32_t));

@@ -69,11 +69,13 @@ int scan(const char *s, bool nocmd)
                 return WRDE_SYNTAX;
             continue;
         }
-        if (c == '\'' && !dq) {
+        // Inside "$((" the text is read as if double-quoted, and quote
+        // characters do not quote: '$(cmd)' there still runs cmd.
+        if (c == '\'' && !dq && !arith) {
             sq = true;
             continue;
         }
-        if (c == '"') {
+        if (c == '"' && !arith) {
             dq = !dq;
             continue;
         }

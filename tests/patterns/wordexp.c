@@ -91,6 +91,7 @@ int main(void)
     static const char *const forms[] = {
         "$(touch %s)", "`touch %s`", "\"$(touch %s)\"", "\"`touch %s`\"", "x$(touch %s)y",
         "${NOPE:-$(touch %s)}", "$((touch %s) )", "$(( $(touch %s) ))", "\"${NOPE:-`touch %s`}\"",
+        "$(( '$(touch %s)' ))", "$(( \"$(touch %s)\" ))", "\"${NOPE:-'$(touch %s)'}\"",
     };
     for (size_t i = 0; i < sizeof forms / sizeof *forms; i++) {
         snprintf(cmd, sizeof cmd, forms[i], flag);
