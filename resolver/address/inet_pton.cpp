@@ -32,7 +32,9 @@ bool pton4(const char *s, unsigned char *out)
     return *s == 0;
 }
 
-bool pton6(const char *s, unsigned char *out)
+} // namespace
+
+bool parse_ipv6(const char *s, unsigned char *out)
 {
     uint16_t g[kGroups] = {};
     int n = 0;     // groups stored
@@ -104,7 +106,6 @@ done:
     return true;
 }
 
-} // namespace
 } // namespace vela
 
 VELA_EXPORT int inet_pton(int af, const char *__restrict src, void *__restrict dst)
@@ -117,7 +118,7 @@ VELA_EXPORT int inet_pton(int af, const char *__restrict src, void *__restrict d
         return 1;
     }
     if (af == AF_INET6) {
-        if (!vela::pton6(src, a))
+        if (!vela::parse_ipv6(src, a))
             return 0;
         __builtin_memcpy(dst, a, 16);
         return 1;

@@ -10,6 +10,8 @@ namespace vela __attribute__((visibility("hidden"))) {
 // inet_aton's rules: 1 to 4 numbers (decimal, octal, hexadecimal) split
 // by "."; true and the address in network order, or false.
 bool parse_ipv4_legacy(const char *s, in_addr_t *out);
+// inet_pton's IPv6 rules: true and the 16 bytes, or false.
+bool parse_ipv6(const char *s, unsigned char *out);
 
 inline bool is_digit(unsigned char c) { return (unsigned)(c - '0') < 10; }
 

@@ -1,6 +1,7 @@
 // if_nametoindex and if_indextoname: one ioctl on a throw-away datagram
 // socket of the local family, which any kernel has.
 #include "resolver/socket/socket_call.h"
+#include "resolver/interfaces/interfaces.h"
 #include "runtime/kernel/files.h"
 #include <net/if.h>
 #include <string.h>
@@ -20,21 +21,20 @@ long interface_ioctl(unsigned long request, struct ifreq *r)
 }
 
 } // namespace
-} // namespace vela
 
-VELA_EXPORT unsigned int if_nametoindex(const char *name)
+unsigned interface_index(const char *name)
 {
     struct ifreq r;
     strncpy(r.ifr_name, name, sizeof r.ifr_name);
-    long e = vela::interface_ioctl(SIOCGIFINDEX, &r);
+    long e = interface_ioctl(SIOCGIFINDEX, &r);
     return e < 0 ? 0 : (unsigned)r.ifr_ifindex;
 }
 
-VELA_EXPORT char *if_indextoname(unsigned int index, char *name)
+char *interface_name(unsigned index, char *name)
 {
     struct ifreq r;
     r.ifr_ifindex = (int)index;
-    long e = vela::interface_ioctl(SIOCGIFNAME, &r);
+    long e = interface_ioctl(SIOCGIFNAME, &r);
     if (e < 0) {
         // No such interface: the standard's error.
         errno = e == -ENODEV ? ENXIO : (int)-e;
@@ -42,3 +42,9 @@ VELA_EXPORT char *if_indextoname(unsigned int index, char *name)
     }
     return strncpy(name, r.ifr_name, IF_NAMESIZE);
 }
+
+} // namespace vela
+
+VELA_EXPORT unsigned int if_nametoindex(const char *name) { return vela::interface_index(name); }
+
+VELA_EXPORT char *if_indextoname(unsigned int index, char *name) { return vela::interface_name(index, name); }
