@@ -4,7 +4,9 @@
 // legacy forms with inet_addr and inet_network, and the class helpers.
 // (Only IPv4-mapped addresses are written with a dotted quad; the peer
 // also writes the deprecated IPv4-compatible form ::a.b.c.d that way, so
-// that case is checked in inet_ntop_rules.c instead.)
+// that case is checked in inet_ntop_rules.c instead, as is inet_aton's
+// refusal of text after the address, which the peer ignores after white
+// space.)
 // vela-test: diff
 // vela-test: cflags=-fno-builtin
 #include <arpa/inet.h>
@@ -64,8 +66,7 @@ static const unsigned char v6_bytes[][16] = {
 
 static const char *const aton_text[] = {
     "127.1", "0x7f.1", "0177.1", "1", "0", "4294967295", "4294967296", "1.16777215", "1.16777216", "1.2.65535",
-    "1.2.65536", "1.2.3.255", "1.2.3.256", "0x", "0x1.0x2.0x3.0x4", "08.1.1.1", "1.2.3.4.", "1.2.3.4 junk",
-    "1.2.3.4\tx", "", " 1", "1 ", "+1.2.3.4", "-1", "0xffffffff", "0x100000000", "1..2", "255.0xffffff", "01.02.03.04",
+    "1.2.65536", "1.2.3.255", "1.2.3.256", "0x", "0x1.0x2.0x3.0x4", "08.1.1.1", "1.2.3.4.", "", " 1", "+1.2.3.4", "-1", "0xffffffff", "0x100000000", "1..2", "255.0xffffff", "01.02.03.04",
 };
 
 int main(void)
@@ -101,8 +102,17 @@ int main(void)
     for (size_t i = 0; i < sizeof aton_text / sizeof *aton_text; i++) {
         struct in_addr a = {0};
         int r = inet_aton(aton_text[i], &a);
-        printf("aton \"%s\" = %d %08x addr %08x network %08x\n", aton_text[i], r, (unsigned)ntohl(a.s_addr),
-               (unsigned)ntohl(inet_addr(aton_text[i])), (unsigned)inet_network(aton_text[i]));
+        printf("aton \"%s\" = %d %08x addr %08x", aton_text[i], r, (unsigned)ntohl(a.s_addr),
+               (unsigned)ntohl(inet_addr(aton_text[i])));
+        // inet_network is inet_addr in host order here; the peer packs
+        // the parts of the short forms to the right instead.
+        const char *d = aton_text[i];
+        int dots = 0;
+        while (*d)
+            dots += *d++ == '.';
+        if (dots == 3)
+            printf(" network %08x", (unsigned)inet_network(aton_text[i]));
+        printf("\n");
     }
 
     static const unsigned nets[][2] = {{10, 1}, {172 << 8 | 16, 0x102}, {192 << 16 | 168 << 8 | 1, 7}, {300, 5}};
