@@ -14,12 +14,12 @@ constexpr char kProtocols[] =
     "\055idrp\0" "\056rsvp\0" "\057gre\0" "\062esp\0" "\063ah\0" "\071skip\0" "\072ipv6-icmp\0"
     "\073ipv6-nonxt\0" "\074ipv6-opts\0" "\111rspf\0" "\121vmtp\0" "\131ospf\0" "\136ipip\0"
     "\142encap\0" "\147pim\0" "\377raw";
-// The last entry's NUL is the string's own.
+// The last proto_entry's NUL is the string's own.
 constexpr size_t kTableSize = sizeof kProtocols;
 
 size_t position;
 char *no_aliases[1];
-struct protoent entry;
+struct protoent proto_entry;
 
 } // namespace
 } // namespace vela
@@ -33,11 +33,11 @@ VELA_EXPORT struct protoent *getprotoent(void)
 {
     if (position >= kTableSize)
         return nullptr;
-    entry.p_proto = (unsigned char)kProtocols[position];
-    entry.p_name = (char *)&kProtocols[position + 1];
-    entry.p_aliases = no_aliases;
-    position += 2 + strlen(entry.p_name);
-    return &entry;
+    proto_entry.p_proto = (unsigned char)kProtocols[position];
+    proto_entry.p_name = (char *)&kProtocols[position + 1];
+    proto_entry.p_aliases = no_aliases;
+    position += 2 + strlen(proto_entry.p_name);
+    return &proto_entry;
 }
 
 VELA_EXPORT struct protoent *getprotobyname(const char *name)

@@ -12,6 +12,13 @@ VELA_EXPORT int __recvmmsg_time64(int fd, struct mmsghdr *v, unsigned int n, int
     KernelTime64 wide;
     if (t)
         wide = {t->sec, t->nsec};
+    // The control buffers' sizes, which the kernel overwrites: the first
+    // few are kept (a larger batch rewrites time stamps in place only as
+    // far as the kernel's used length leaves room).
+    constexpr unsigned kKept = 64;
+    size_t capacity[kKept];
+    for (unsigned i = 0; i < n && i < kKept; i++)
+        capacity[i] = v[i].msg_hdr.msg_controllen;
     long r = sys_cp(__NR_recvmmsg_time64, fd, v, n, flags, t ? &wide : nullptr);
     if (r == -ENOSYS) {
         KernelTime32 narrow;
@@ -24,6 +31,6 @@ VELA_EXPORT int __recvmmsg_time64(int fd, struct mmsghdr *v, unsigned int n, int
     }
     if (r > 0)
         for (long i = 0; i < r; i++)
-            convert_timestamps(&v[i].msg_hdr);
+            convert_timestamps(&v[i].msg_hdr, i < (long)kKept ? capacity[i] : v[i].msg_hdr.msg_controllen);
     return (int)finish_syscall(r);
 }

@@ -4,7 +4,7 @@
 
 namespace vela {
 
-void convert_timestamps(struct msghdr *m)
+void convert_timestamps(struct msghdr *m, size_t capacity)
 {
     if (!m->msg_control || m->msg_controllen < sizeof(struct cmsghdr))
         return;
@@ -33,7 +33,7 @@ void convert_timestamps(struct msghdr *m)
         int old[2];
         __builtin_memcpy(old, CMSG_DATA(c), sizeof old);
         long long wide[2] = {old[0], old[1]};
-        if (used + CMSG_SPACE(sizeof wide) > m->msg_controllen) {
+        if (used + CMSG_SPACE(sizeof wide) > capacity) {
             m->msg_flags |= MSG_CTRUNC;
             break;
         }
@@ -52,8 +52,9 @@ void convert_timestamps(struct msghdr *m)
 VELA_EXPORT ssize_t recvmsg(int fd, struct msghdr *m, int flags)
 {
     using namespace vela;
+    size_t capacity = m->msg_controllen;
     long r = socket_call_cp(__NR_recvmsg, kSysRecvmsg, fd, m, flags);
     if (r >= 0)
-        convert_timestamps(m);
+        convert_timestamps(m, capacity);
     return finish_syscall(r);
 }
