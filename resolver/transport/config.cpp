@@ -48,6 +48,11 @@ void option(const char *line, const char *name, unsigned *value, unsigned cap, b
 
 int read_config(ResolverConfig *conf, char *search, size_t search_size)
 {
+    return read_config_file(kConfigPath, conf, search, search_size);
+}
+
+int read_config_file(const char *path, ResolverConfig *conf, char *search, size_t search_size)
+{
     *conf = {};
     conf->ndots = kDefaultNdots;
     conf->timeout = kDefaultTimeout;
@@ -57,7 +62,7 @@ int read_config(ResolverConfig *conf, char *search, size_t search_size)
     File record;
     unsigned char array[kStreamBuffer];
     char line[kLineBuffer];
-    File *f = open_caller_buffer(kConfigPath, &record, array, sizeof array);
+    File *f = open_caller_buffer(path, &record, array, sizeof array);
     if (!f) {
         if (errno != ENOENT && errno != ENOTDIR && errno != EACCES)
             return -1;
@@ -93,7 +98,10 @@ int read_config(ResolverConfig *conf, char *search, size_t search_size)
                     memcpy(search, p, n + 1);
             }
         }
+        bool failed = ferror(f);
         close_caller_buffer(f);
+        if (failed)
+            return -1;
     }
     if (!conf->nns) {
         conf->ns[0].family = AF_INET;

@@ -34,6 +34,8 @@ constexpr int kSearchBuffer = 256;
 // the last "search" or "domain" line).  0, or -1 when the file exists but
 // cannot be read.
 int read_config(ResolverConfig *conf, char *search, size_t search_size);
+// The same from another file.
+int read_config_file(const char *path, ResolverConfig *conf, char *search, size_t search_size);
 
 // 1 and *out for a numeric address of `family` (or of either family with
 // AF_UNSPEC), 0 when s is not one, or a negative EAI_ code.
