@@ -46,12 +46,16 @@ int from_hosts(AddressRecord *buf, char *canon, const char *name, int family)
             *h = 0;
         if (!has_word(line, name, l))
             continue;
-        char *p = line;
+        // The address is the first word, after any white space.
+        char *a = line;
+        while (is_blank((unsigned char)*a))
+            a++;
+        char *p = a;
         while (*p && !is_blank((unsigned char)*p))
             p++;
         if (*p)
             *p++ = 0;
-        int r = parse_literal(&buf[cnt], line, family);
+        int r = parse_literal(&buf[cnt], a, family);
         if (r == 1)
             cnt++;
         else if (r == EAI_NODATA)
