@@ -60,17 +60,17 @@ bool name_from_hosts(char *out, const unsigned char *a, uint32_t scope)
     while (!found && read_line(f, line, sizeof line)) {
         if (char *h = strchr(line, '#'))
             *h = 0;
-        char *a = line;
-        while (is_blank((unsigned char)*a))
-            a++;
-        char *p = a;
+        char *word = line;
+        while (is_blank((unsigned char)*word))
+            word++;
+        char *p = word;
         while (*p && !is_blank((unsigned char)*p))
             p++;
         if (!*p)
             continue;
         *p++ = 0;
         AddressRecord r;
-        if (parse_literal(&r, a, AF_UNSPEC) != 1)
+        if (parse_literal(&r, word, AF_UNSPEC) != 1)
             continue;
         if (r.family == AF_INET) {
             memmove(r.addr + 12, r.addr, 4);
