@@ -9,8 +9,6 @@
 namespace vela {
 namespace {
 
-constexpr int kGroups = 8;
-
 bool pton4(const char *s, unsigned char *out)
 {
     for (int part = 0; part < 4; part++) {
@@ -36,73 +34,62 @@ bool pton4(const char *s, unsigned char *out)
 
 bool parse_ipv6(const char *s, unsigned char *out)
 {
-    uint16_t g[kGroups] = {};
-    int n = 0;     // groups stored
-    int gap = -1;  // group index where "::" stands
+    unsigned char a[16];
+    int n = 0;     // bytes stored
+    int gap = -1;  // byte index where "::" stands
     if (*s == ':') {
         if (s[1] != ':')
             return false;
         s += 2;
         gap = 0;
-        if (!*s)
-            goto done;
     }
-    for (;;) {
-        if (n == kGroups)
+    while (*s) {
+        if (n == 16)
             return false;
-        // A dotted quad ends the text and takes two groups.
-        const char *q = s;
-        while (hex_value((unsigned char)*q) >= 0)
-            q++;
-        if (*q == '.') {
-            if (n > kGroups - 2)
+        const char *group = s;
+        unsigned v = 0;
+        int d, digits = 0;
+        while ((d = hex_value((unsigned char)*s)) >= 0) {
+            v = v << 4 | (unsigned)d;
+            s++;
+            digits++;
+        }
+        if (*s == '.') {
+            // A dotted quad ends the text and takes the last four bytes.
+            if (n > 12 || !pton4(group, a + n))
                 return false;
-            unsigned char v4[4];
-            if (!pton4(s, v4))
-                return false;
-            g[n++] = (uint16_t)(v4[0] << 8 | v4[1]);
-            g[n++] = (uint16_t)(v4[2] << 8 | v4[3]);
+            n += 4;
             break;
         }
-        if (q == s || q - s > 4)
+        if (!digits || digits > 4)
             return false;
-        unsigned v = 0;
-        for (; s < q; s++)
-            v = v << 4 | (unsigned)hex_value((unsigned char)*s);
-        g[n++] = (uint16_t)v;
+        a[n++] = (unsigned char)(v >> 8);
+        a[n++] = (unsigned char)v;
         if (!*s)
             break;
-        if (*s != ':')
+        if (*s++ != ':')
             return false;
-        s++;
         if (*s == ':') {
             if (gap >= 0)
                 return false;
             gap = n;
             s++;
-            if (!*s)
-                break;
         } else if (!*s) {
             return false;
         }
     }
-done:
-    if (gap < 0 ? n != kGroups : n == kGroups)
-        return false;
-    uint16_t full[kGroups] = {};
     if (gap < 0) {
-        __builtin_memcpy(full, g, sizeof g);
-    } else {
-        for (int i = 0; i < gap; i++)
-            full[i] = g[i];
-        int tail = n - gap;
-        for (int i = 0; i < tail; i++)
-            full[kGroups - tail + i] = g[gap + i];
+        if (n != 16)
+            return false;
+        __builtin_memcpy(out, a, 16);
+        return true;
     }
-    for (int i = 0; i < kGroups; i++) {
-        out[2 * i] = (unsigned char)(full[i] >> 8);
-        out[2 * i + 1] = (unsigned char)full[i];
-    }
+    if (n == 16)
+        return false;  // "::" stands for at least one group
+    int tail = n - gap;
+    __builtin_memcpy(out, a, (size_t)gap);
+    __builtin_memset(out + gap, 0, (size_t)(16 - n));
+    __builtin_memcpy(out + 16 - tail, a + gap, (size_t)tail);
     return true;
 }
 
