@@ -48,7 +48,12 @@ void option(const char *line, const char *name, unsigned *value, unsigned cap, b
 
 int read_config(ResolverConfig *conf, char *search, size_t search_size)
 {
-    return read_config_file(kConfigPath, conf, search, search_size);
+    // A missing file is no failure: res_query and res_send leave errno as
+    // it was.
+    int saved = errno;
+    int r = read_config_file(kConfigPath, conf, search, search_size);
+    errno = saved;
+    return r;
 }
 
 int read_config_file(const char *path, ResolverConfig *conf, char *search, size_t search_size)
