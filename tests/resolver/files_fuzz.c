@@ -1,10 +1,11 @@
 // Fuzzing of the hosts and services readers: generated files of lines made
 // of addresses, names, comments, white space, noise and over-long lines
-// are written over this test's own /etc/hosts and /etc/services (its
-// prefix), then looked up by name and by address.  Every result must be
+// are written over this test's own /etc/hosts and /etc/services (in the
+// private prefix folder files_fuzz.py gives it), then looked up by name
+// and by address.  Every result must be
 // well-formed: at most 48 addresses of the family asked for, names within
 // their buffers, ports that the file could hold.
-// vela-test: prefix=fuzz_prefix
+// vela-test: driver=files_fuzz.py
 // vela-test: cflags=-fno-builtin
 // vela-test: timeout=600
 #include <arpa/inet.h>

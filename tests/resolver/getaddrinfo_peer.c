@@ -6,7 +6,8 @@
 // AI_CANONNAME asks for them (this library reports them always).  Where
 // the peer departs from this library's rules (an address of the other
 // family, services above 65535 or empty, SOCK_RAW results for socket type
-// 0, localhost lines of the other family) the cases are in
+// 0, localhost lines of the other family, a name on several lines, which
+// the peer merges or not by where it runs) the cases are in
 // getaddrinfo_rules.c instead; no case here needs a name server.
 // vela-test: diff
 // vela-test: prefix=lookup_prefix
@@ -57,7 +58,7 @@ int main(void)
 {
     static const char *const hosts[] = {
         "127.0.0.1", "192.0.2.1", "0x7f.1", "127.1", "10", "one", "one.example", "two", "first-alias",
-        "second-alias", "spaced", "multi", "early.example", "alias7", "trailing.example",
+        "second-alias", "spaced", "early.example", "alias7", "trailing.example",
     };
     static const char *const hosts6[] = {"::1", "2001:db8::1", "six", "six.example", "fe80::1%1", "2001:db8::1%5"};
     static const int families[] = {AF_UNSPEC, AF_INET, AF_INET6};
