@@ -1,6 +1,7 @@
 // The socket calls over the loopback interface: a TCP connection with
 // listen, accept4's flags, the names of both ends, sockatmark and
-// shutdown; a datagram's time stamp as a 64-bit control message.  A
+// shutdown; a datagram's time stamp as a 64-bit control message;
+// bindresvport.  A
 // machine without a loopback address up skips.
 // vela-test: cflags=-fno-builtin
 #include <errno.h>
@@ -107,5 +108,15 @@ int main(void)
     close(probe);
     timestamps();
     tcp_loopback();
+    // bindresvport: a port of the reserved range, written back.
+    int s = socket(AF_INET, SOCK_DGRAM, 0);
+    struct sockaddr_in r = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
+    CHECK_INT(bindresvport(s, &r), 0);
+    CHECK(ntohs(r.sin_port) >= 600 && ntohs(r.sin_port) <= 1023);
+    struct sockaddr_in back;
+    socklen_t bl = sizeof back;
+    CHECK_INT(getsockname(s, (struct sockaddr *)&back, &bl), 0);
+    CHECK_UINT(back.sin_port, r.sin_port);
+    close(s);
     return check_done();
 }
