@@ -7,7 +7,7 @@
 // the peer departs from this library's rules (an address of the other
 // family, services above 65535 or empty, SOCK_RAW results for socket type
 // 0, localhost lines of the other family, a name on several lines, which
-// the peer merges or not by where it runs) the cases are in
+// the peer merges or not depending on where it runs) the cases are in
 // getaddrinfo_rules.c instead; no case here needs a name server.
 // vela-test: diff
 // vela-test: prefix=lookup_prefix
@@ -72,7 +72,6 @@ int main(void)
             show(hosts6[i], "80", families[f], SOCK_STREAM, 0, AI_CANONNAME);
             show(hosts6[i], NULL, families[f], SOCK_DGRAM, 0, 0);
         }
-    show("dual", "80", AF_UNSPEC, SOCK_STREAM, 0, AI_CANONNAME);
     show("dual", "80", AF_INET, SOCK_STREAM, 0, AI_CANONNAME);
     show("dual", "80", AF_INET6, SOCK_STREAM, 0, AI_CANONNAME);
     show("localhost", "80", AF_UNSPEC, SOCK_STREAM, 0, 0);
@@ -94,7 +93,8 @@ int main(void)
                                     AI_PASSIVE | AI_NUMERICHOST, AI_CANONNAME | AI_NUMERICHOST};
     for (size_t i = 0; i < sizeof flag_sets / sizeof *flag_sets; i++) {
         for (size_t f = 0; f < 3; f++) {
-            show("dual", "22", families[f], SOCK_STREAM, 0, flag_sets[i]);
+            if (f && !(flag_sets[i] & AI_V4MAPPED))
+                show("dual", "22", families[f], SOCK_STREAM, 0, flag_sets[i]);
             if (!(flag_sets[i] & AI_CANONNAME) && !(flag_sets[i] & AI_ALL && f == 2))
                 show(NULL, "22", families[f], SOCK_STREAM, 0, flag_sets[i]);
         }

@@ -111,6 +111,15 @@ static void shapes(void)
     CHECK_INT(gai("late.example", NULL, AF_INET, SOCK_STREAM, 0, AI_NUMERICSERV, &res), EAI_AGAIN);
     CHECK_INT(gai("alias7", NULL, AF_INET, SOCK_STREAM, 0, 0, &res), 0);
     freeaddrinfo(res);
+    // A name on two lines, one of each family: both addresses.
+    CHECK_INT(gai("dual", "7", AF_UNSPEC, SOCK_STREAM, 0, 0, &res), 0);
+    CHECK_INT(count(res), 2);
+    if (count(res) == 2)
+        CHECK(res->ai_family != res->ai_next->ai_family);
+    freeaddrinfo(res);
+    CHECK_INT(gai("dual", "7", AF_INET6, SOCK_STREAM, 0, AI_V4MAPPED | AI_ALL, &res), 0);
+    CHECK_INT(count(res), 2);
+    freeaddrinfo(res);
     // A scope by interface name on a link-local address.
     CHECK_INT(gai("fe80::1%lo", NULL, AF_INET6, SOCK_STREAM, 0, 0, &res), 0);
     CHECK_UINT(((struct sockaddr_in6 *)res->ai_addr)->sin6_scope_id, 1);
