@@ -43,9 +43,12 @@ struct Bounds {
     int records;
 };
 
-static int visit(void *ctx, int, const unsigned char *data, int len, const unsigned char *msg, int msglen)
+static int last_type;
+
+static int visit(void *ctx, int type, const unsigned char *data, int len, const unsigned char *msg, int msglen)
 {
     Bounds *b = (Bounds *)ctx;
+    last_type = type;
     CHECK(msg == b->msg && msglen == b->len);
     CHECK(data >= msg && len >= 0 && data + len <= msg + msglen);
     b->records++;
@@ -213,6 +216,23 @@ int main()
     CHECK_INT(b.records, 4);
     ns_msg h;
     CHECK_INT(ns_initparse(p, (int)base_len, &h), 0);
+    // A type above 255 is reported whole; a name error reports nothing.
+    unsigned char typed[512];
+    memcpy(typed, base, base_len);
+    typed[6 + 1] = 1;  // one answer: the CNAME, retyped
+    typed[33 + 2] = 0x01;
+    typed[33 + 3] = 0x01;
+    p = place(typed, 33 + 19);
+    b = {p, 33 + 19, 0};
+    CHECK_INT(walk_answers(p, 33 + 19, visit, &b), 0);
+    CHECK_INT(b.records, 1);
+    CHECK_INT(last_type, 257);
+    typed[3] = (unsigned char)(typed[3] | 3);
+    b.records = 0;
+    p = place(typed, 33 + 19);
+    b.msg = p;
+    CHECK_INT(walk_answers(p, 33 + 19, visit, &b), 0);
+    CHECK_INT(b.records, 0);
 
     constexpr int kRounds = 30000;
     for (int round = 0; round < kRounds; round++) {
