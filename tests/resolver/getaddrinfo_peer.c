@@ -74,7 +74,6 @@ int main(void)
         }
     show("dual", "80", AF_INET, SOCK_STREAM, 0, AI_CANONNAME);
     show("dual", "80", AF_INET6, SOCK_STREAM, 0, AI_CANONNAME);
-    show("localhost", "80", AF_UNSPEC, SOCK_STREAM, 0, 0);
     show("::ffff:192.0.2.1", "80", AF_INET6, SOCK_STREAM, 0, 0);
 
     // Services: numeric, by name, by protocol and socket type.

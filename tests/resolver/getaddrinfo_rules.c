@@ -112,6 +112,9 @@ static void shapes(void)
     CHECK_INT(gai("alias7", NULL, AF_INET, SOCK_STREAM, 0, 0, &res), 0);
     freeaddrinfo(res);
     // A name on two lines, one of each family: both addresses.
+    CHECK_INT(gai("localhost", "7", AF_UNSPEC, SOCK_STREAM, 0, 0, &res), 0);
+    CHECK_INT(count(res), 2);
+    freeaddrinfo(res);
     CHECK_INT(gai("dual", "7", AF_UNSPEC, SOCK_STREAM, 0, 0, &res), 0);
     CHECK_INT(count(res), 2);
     if (count(res) == 2)
