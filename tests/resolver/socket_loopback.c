@@ -1,7 +1,8 @@
 // The socket calls over the loopback interface: a TCP connection with
 // listen, accept4's flags, the names of both ends, sockatmark and
 // shutdown; a datagram's time stamp as a 64-bit control message;
-// bindresvport.  A
+// bindresvport.  A test machine boots with lo down: the test brings it up
+// (as root), and skips where it cannot.  A
 // machine without a loopback address up skips.
 // vela-test: cflags=-fno-builtin
 #include <errno.h>
@@ -15,6 +16,7 @@
 #include <time.h>
 #include <unistd.h>
 #include "../lib/check.h"
+#include "loopback.h"
 
 // A datagram's receive time as a 64-bit struct timeval control message,
 // whichever form of the option the kernel took.
@@ -99,13 +101,11 @@ static void tcp_loopback(void)
 
 int main(void)
 {
-    int probe = socket(AF_INET, SOCK_DGRAM, 0);
-    struct sockaddr_in a = {.sin_family = AF_INET, .sin_addr.s_addr = htonl(INADDR_LOOPBACK)};
-    if (probe < 0 || bind(probe, (struct sockaddr *)&a, sizeof a)) {
-        printf("SKIP: no loopback address to bind (%s)\n", strerror(errno));
+    int e = loopback_bindable();
+    if (e) {
+        printf("SKIP: no loopback address to bind (%s)\n", strerror(e));
         return 77;
     }
-    close(probe);
     timestamps();
     tcp_loopback();
     // bindresvport: a port of the reserved range, written back.
