@@ -13,26 +13,30 @@ namespace {
 // One number as strtoul with base 0 reads it; false past 32 bits.
 bool parse_number(const char *&s, uint32_t &out)
 {
-    unsigned base = 10;
-    if (*s == '0') {
-        base = 8;
-        if ((s[1] | 0x20) == 'x') {
-            base = 16;
-            s += 2;
-        }
+    uint32_t v = 0;
+    if (*s != '0') {
+        // Decimal, the common case: s starts with a digit 1-9.
+        for (; is_digit((unsigned char)*s); s++)
+            if (__builtin_mul_overflow(v, 10u, &v) || __builtin_add_overflow(v, (uint32_t)(*s - '0'), &v))
+                return false;
+        out = v;
+        return true;
     }
-    uint64_t v = 0;
-    bool any = base == 8;  // the 0 itself
-    for (;; s++) {
-        int d = hex_value((unsigned char)*s);
-        if (d < 0 || (unsigned)d >= base)
-            break;
-        v = v * base + (unsigned)d;
-        if (v > 0xffffffffu)
+    unsigned shift = 3;  // octal after a 0; hexadecimal after 0x
+    bool any = true;     // the 0 itself
+    s++;
+    if ((*s | 0x20) == 'x') {
+        shift = 4;
+        any = false;
+        s++;
+    }
+    for (int d; (d = hex_value((unsigned char)*s)) >= 0 && (unsigned)d < 1u << shift; s++) {
+        if (v >> (32 - shift))
             return false;
+        v = v << shift | (unsigned)d;
         any = true;
     }
-    out = (uint32_t)v;
+    out = v;
     return any;
 }
 

@@ -38,9 +38,13 @@ int lookup_service(ServiceRecord buf[kMaxServices], const char *name, int proto,
     if (name) {
         if (!*name)
             return EAI_SERVICE;
-        char *end;
-        port = strtoul(name, &end, 10);
-        numeric = (unsigned)(*name - '0') < 10 && !*end;
+        // Entirely decimal digits: a port number.
+        const char *p = name;
+        while ((unsigned)(*p - '0') < 10 && port <= kMaxPort)
+            port = port * 10 + (unsigned long)(*p++ - '0');
+        while ((unsigned)(*p - '0') < 10)
+            p++;
+        numeric = !*p;
         if (numeric && port > kMaxPort)
             return EAI_SERVICE;
     }
