@@ -143,13 +143,13 @@ VELA_EXPORT int getaddrinfo(const char *__restrict host, const char *__restrict 
                 c->ai.ai_addrlen = sizeof c->sa.v4;
                 c->sa.v4.sin_family = AF_INET;
                 c->sa.v4.sin_port = htons(ports[j].port);
-                memcpy(&c->sa.v4.sin_addr, addrs[i].addr, 4);
+                __builtin_memcpy(&c->sa.v4.sin_addr, addrs[i].addr, 4);
             } else {
                 c->ai.ai_addrlen = sizeof c->sa.v6;
                 c->sa.v6.sin6_family = AF_INET6;
                 c->sa.v6.sin6_port = htons(ports[j].port);
                 c->sa.v6.sin6_scope_id = addrs[i].scope_id;
-                memcpy(&c->sa.v6.sin6_addr, addrs[i].addr, 16);
+                __builtin_memcpy(&c->sa.v6.sin6_addr, addrs[i].addr, 16);
             }
             if (k)
                 cells[k - 1].ai.ai_next = &c->ai;

@@ -25,7 +25,10 @@ void put(AddressRecord *r, int family, const unsigned char *a)
 {
     *r = {};
     r->family = family;
-    memcpy(r->addr, a, family == AF_INET ? 4 : 16);
+    if (family == AF_INET)
+        __builtin_memcpy(r->addr, a, 4);
+    else
+        __builtin_memcpy(r->addr, a, 16);
 }
 
 // ---- /etc/hosts ------------------------------------------------------------

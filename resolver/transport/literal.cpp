@@ -17,10 +17,9 @@ int parse_literal(AddressRecord *out, const char *s, int family)
     if (parse_ipv4_legacy(s, &v4)) {
         if (family == AF_INET6)
             return EAI_NODATA;
+        *out = {};
         out->family = AF_INET;
-        out->scope_id = 0;
-        memcpy(out->addr, &v4, 4);
-        memset(out->addr + 4, 0, 12);
+        __builtin_memcpy(out->addr, &v4, 4);
         return 1;
     }
     constexpr size_t kMaxAddressText = 63;
