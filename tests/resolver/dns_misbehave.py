@@ -12,7 +12,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import netns
 
 netns.enter()
-import dns.message, dns.rrset  # noqa: E402  (dnspython, inside the namespace)
+try:
+    import dns.message, dns.rrset  # noqa: E402
+except ImportError:
+    netns.skip("python3-dnspython is not installed")
 
 A, B, ROGUE = "127.0.0.4", "127.0.0.5", "127.0.0.9"
 GOOD, BAD = "192.0.2.1", "6.6.6.6"

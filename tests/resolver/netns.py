@@ -22,6 +22,9 @@ def enter():
     if os.environ.get("VELA_IN_NETNS") != str(os.getpid()):
         if not shutil.which("unshare"):
             skip("unshare(1) is not installed")
+        probe = subprocess.run(["unshare", "-n", "true"], capture_output=True, text=True)
+        if probe.returncode:
+            skip("no network namespace of our own (run as root): " + probe.stderr.strip())
         env = dict(os.environ)
         # unshare execs the interpreter in place: the pid stays the same.
         r = subprocess.run(["unshare", "-n", "--", "sh", "-c",
