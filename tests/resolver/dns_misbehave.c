@@ -7,7 +7,9 @@
 #include <arpa/inet.h>
 #include <arpa/nameser.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <netdb.h>
+#include <pthread.h>
 #include <resolv.h>
 #include <stdio.h>
 #include <string.h>
@@ -48,6 +50,21 @@ static int parse_verdict(const char *name)
     return r < 0 ? -errno : r;
 }
 
+static void *query_silent(void *arg)
+{
+    unsigned char ans[512];
+    res_query((const char *)arg, ns_c_in, ns_t_a, ans, sizeof ans);
+    return NULL;
+}
+
+// The lowest descriptor number not in use.
+static int lowest_free(void)
+{
+    int fd = dup(0);
+    close(fd);
+    return fd;
+}
+
 int main(int argc, char **argv)
 {
     if (argc < 2)
@@ -60,6 +77,18 @@ int main(int argc, char **argv)
         h_errno = 0;
         CHECK_INT(res_query(name, ns_c_in, ns_t_a, ans, sizeof ans), -1);
         CHECK_INT(h_errno, TRY_AGAIN);
+    } else if (!strcmp(c, "cancel")) {
+        // Cancelled in the wait: the clean-up handler closes the socket.
+        int before = lowest_free();
+        pthread_t t;
+        CHECK_INT(pthread_create(&t, NULL, query_silent, name), 0);
+        usleep(300000);
+        CHECK_INT(pthread_cancel(t), 0);
+        void *r;
+        CHECK_INT(pthread_join(t, &r), 0);
+        CHECK(r == PTHREAD_CANCELED);
+        CHECK_INT(lowest_free(), before);
+        CHECK_INT(fcntl(before, F_GETFD), -1);
     } else if (!strcmp(c, "servfail") || !strcmp(c, "wrongid") || !strcmp(c, "wrongport") ||
                !strcmp(c, "wrongaddr") || !strcmp(c, "otherq") || !strcmp(c, "tcpgood")) {
         // The decoy says 6.6.6.6; only the proper answer says 192.0.2.1.

@@ -6,7 +6,7 @@ middle of a record, with compression pointers that loop or point past the
 message, with counts larger than the message, and TCP answers whose
 length prefix lies.  Each case is one run of dns_misbehave.c (the case
 name as its argument) with a resolv.conf of its own; the program checks
-the outcome and its time, the servers' logs show what was sent when."""
+the outcome and its time, the servers' logs show what was sent when; a lookup cancelled while it waits must leave no socket open."""
 import os, socket, struct, sys, threading, time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import netns
@@ -92,7 +92,7 @@ def udp_server(addr):
 
 def respond(s, other_port, rogue, q, peer, case, addr):
     qid = struct.unpack(">H", q[:2])[0]
-    if case == "silent":
+    if case in ("silent", "cancel"):
         return
     if case == "servfail":
         if addr == A:
@@ -161,6 +161,7 @@ time.sleep(0.3)
 # case: (resolv.conf options, servers, longest time the program may take)
 CASES = {
     "silent": ("timeout:2 attempts:2", [A], 4.0),
+    "cancel": ("timeout:10 attempts:1", [A], 2.0),
     "servfail": ("timeout:5 attempts:1", [A, B], 3.0),
     "wrongid": ("timeout:3 attempts:1", [A], 2.5),
     "wrongport": ("timeout:3 attempts:1", [A], 2.5),
