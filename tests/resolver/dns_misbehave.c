@@ -90,7 +90,7 @@ int main(int argc, char **argv)
         CHECK_INT(lowest_free(), before);
         CHECK_INT(fcntl(before, F_GETFD), -1);
     } else if (!strcmp(c, "servfail") || !strcmp(c, "wrongid") || !strcmp(c, "wrongport") ||
-               !strcmp(c, "wrongaddr") || !strcmp(c, "otherq") || !strcmp(c, "tcpgood")) {
+               !strcmp(c, "wrongaddr") || !strcmp(c, "otherq") || !strcmp(c, "tcpgood") || !strcmp(c, "mapped")) {
         // The decoy says 6.6.6.6; only the proper answer says 192.0.2.1.
         CHECK_INT(lookup(name, out, sizeof out, NULL), 0);
         CHECK_STR(out, "192.0.2.1");

@@ -111,7 +111,9 @@ def respond(s, other_port, rogue, q, peer, case, addr):
         "wrongaddr": lambda: rogue.sendto(answer(q, BAD), peer),
         "otherq": lambda: s.sendto(answer(q, BAD, name="other.bad."), peer),
     }
-    if case in decoys:
+    if case == "mapped":
+        s.sendto(answer(q), peer)
+    elif case in decoys:
         decoys[case]()
         time.sleep(0.2)
         s.sendto(answer(q), peer)
@@ -162,6 +164,9 @@ time.sleep(0.3)
 CASES = {
     "silent": ("timeout:2 attempts:2", [A], 4.0),
     "cancel": ("timeout:10 attempts:1", [A], 2.0),
+    # An IPv6 server first: one IPv6 socket, the IPv4 server reached as
+    # ::ffff:127.0.0.4 and its answer recognised by that address.
+    "mapped": ("timeout:3 attempts:1", ["::1", A], 2.5),
     "servfail": ("timeout:5 attempts:1", [A, B], 3.0),
     "wrongid": ("timeout:3 attempts:1", [A], 2.5),
     "wrongport": ("timeout:3 attempts:1", [A], 2.5),
