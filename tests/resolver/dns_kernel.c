@@ -112,7 +112,7 @@ int main(void)
     close(udp);
     close(tcp);
 
-    struct addrinfo hints = {.ai_family = AF_INET, .ai_socktype = SOCK_STREAM}, *res;
+    struct addrinfo hints = {.ai_family = AF_INET, .ai_socktype = SOCK_STREAM}, *res = NULL;
     CHECK_INT(getaddrinfo("www.test", "80", &hints, &res), 0);
     if (res) {
         CHECK_UINT(((struct sockaddr_in *)res->ai_addr)->sin_addr.s_addr, htonl(0xc000020a));
@@ -120,6 +120,7 @@ int main(void)
     }
     CHECK_INT(getaddrinfo("nx.test", "80", &hints, &res), EAI_NONAME);
     // The truncated answer: by TCP, with fast open where the kernel has it.
+    res = NULL;
     CHECK_INT(getaddrinfo("big.test", "80", &hints, &res), 0);
     int n = 0;
     for (struct addrinfo *p = res; p; p = p->ai_next)

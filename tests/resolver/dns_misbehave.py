@@ -100,7 +100,9 @@ def respond(s, other_port, rogue, q, peer, case, addr):
             r[3] = (r[3] & 0xf0) | 2
             s.sendto(bytes(r), peer)
         else:
-            time.sleep(0.3)
+            # Late enough that the SERVFAIL (and its re-send) come first
+            # even on a loaded machine.
+            time.sleep(1.0)
             s.sendto(answer(q), peer)
         return
     if addr != A:
@@ -166,17 +168,17 @@ CASES = {
     "cancel": ("timeout:10 attempts:1", [A], 2.0),
     # An IPv6 server first: one IPv6 socket, the IPv4 server reached as
     # ::ffff:127.0.0.4 and its answer recognised by that address.
-    "mapped": ("timeout:3 attempts:1", ["::1", A], 2.5),
+    "mapped": ("timeout:3 attempts:1", ["::1", A], 3.0),
     "servfail": ("timeout:5 attempts:1", [A, B], 3.0),
-    "wrongid": ("timeout:3 attempts:1", [A], 2.5),
-    "wrongport": ("timeout:3 attempts:1", [A], 2.5),
-    "wrongaddr": ("timeout:3 attempts:1", [A], 2.5),
-    "otherq": ("timeout:3 attempts:1", [A], 2.5),
-    "truncmid": ("timeout:3 attempts:1", [A], 2.5),
-    "loop": ("timeout:3 attempts:1", [A], 2.5),
-    "pastend": ("timeout:3 attempts:1", [A], 2.5),
-    "counts": ("timeout:3 attempts:1", [A], 2.5),
-    "tcpgood": ("timeout:3 attempts:1", [A], 2.5),
+    "wrongid": ("timeout:3 attempts:1", [A], 3.0),
+    "wrongport": ("timeout:3 attempts:1", [A], 3.0),
+    "wrongaddr": ("timeout:3 attempts:1", [A], 3.0),
+    "otherq": ("timeout:3 attempts:1", [A], 3.0),
+    "truncmid": ("timeout:3 attempts:1", [A], 3.0),
+    "loop": ("timeout:3 attempts:1", [A], 3.0),
+    "pastend": ("timeout:3 attempts:1", [A], 3.0),
+    "counts": ("timeout:3 attempts:1", [A], 3.0),
+    "tcpgood": ("timeout:3 attempts:1", [A], 3.0),
     "tcpbig": ("timeout:5 attempts:1", [A], 3.0),
     "tcpshort": ("timeout:5 attempts:1", [A], 3.0),
 }

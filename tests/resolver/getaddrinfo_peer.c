@@ -94,7 +94,9 @@ int main(void)
         for (size_t f = 0; f < 3; f++) {
             if (f && !(flag_sets[i] & AI_V4MAPPED))
                 show("dual", "22", families[f], SOCK_STREAM, 0, flag_sets[i]);
-            if (!(flag_sets[i] & AI_CANONNAME) && !(flag_sets[i] & AI_ALL && f == 2))
+            // The null host for one family: for both, the order follows the
+            // routing probe, which a machine's loopback state decides.
+            if (f && !(flag_sets[i] & AI_CANONNAME) && !(flag_sets[i] & AI_ALL && f == 2))
                 show(NULL, "22", families[f], SOCK_STREAM, 0, flag_sets[i]);
         }
         show("192.0.2.1", "22", AF_INET, SOCK_STREAM, 0, flag_sets[i]);

@@ -1,7 +1,9 @@
 /* For the tests that need the loopback interface: a test machine boots
  * with lo down, and as root a test may bring it up (the kernel then gives
  * it 127.0.0.1 and ::1).  Returns 0 when 127.0.0.1 can be bound, or an
- * error number. */
+ * error number.  lo stays up afterwards, as on any running system: tests
+ * run side by side in one machine, and taking it down again would cut
+ * off another test in the middle. */
 #ifndef VELA_TEST_LOOPBACK_H
 #define VELA_TEST_LOOPBACK_H
 
