@@ -70,7 +70,7 @@ LDSOFLAGS := -shared -nostdlib -Wl,-soname,libc.so -Wl,--hash-style=both \
              -Wl,-z,relro -Wl,-z,now -Wl,-z,noexecstack -Wl,--gc-sections \
              -Wl,-e,_dlstart -Wl,--exclude-libs,ALL
 
-STUBLIBS := m pthread dl rt crypt util xnet
+STUBLIBS := m pthread dl rt crypt util xnet resolv
 
 .PHONY: all clean headers kernel-headers crt stubs cross regen
 all: $(SYSROOT)/usr/lib/libc.so $(SYSROOT)/usr/lib/libc.a $(SYSROOT)/usr/lib/static-pie/libc.a \

@@ -107,6 +107,17 @@ int dn_comp(const char *, unsigned char *, int, unsigned char **, unsigned char 
 int dn_expand(const unsigned char *, const unsigned char *, const unsigned char *, char *, int);
 int dn_skipname(const unsigned char *, const unsigned char *);
 
+/* The forms with an explicit state: the state is not used. */
+int res_ninit(res_state);
+void res_nclose(res_state);
+void res_close(void);
+int res_nquery(res_state, const char *, int, int, unsigned char *, int);
+int res_nsearch(res_state, const char *, int, int, unsigned char *, int);
+int res_nquerydomain(res_state, const char *, const char *, int, int, unsigned char *, int);
+int res_nmkquery(res_state, int, const char *, int, int, const unsigned char *, int,
+                 const unsigned char *, unsigned char *, int);
+int res_nsend(res_state, const unsigned char *, int, unsigned char *, int);
+
 __VELA_END_DECLS
 
 #endif

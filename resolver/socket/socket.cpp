@@ -12,12 +12,17 @@ long open_socket(int domain, int type, int protocol)
         fd = socket_call(__NR_socket, kSysSocket, domain, type & ~kTypeFlags, protocol);
         if (fd < 0)
             return fd;
-        if (type & SOCK_CLOEXEC)
-            sys(__NR_fcntl64, fd, F_SETFD, FD_CLOEXEC);
-        if (type & SOCK_NONBLOCK)
-            sys(__NR_fcntl64, fd, F_SETFL, O_NONBLOCK);
+        apply_type_flags((int)fd, type);
     }
     return fd;
+}
+
+void apply_type_flags(int fd, int type)
+{
+    if (type & SOCK_CLOEXEC)
+        sys(__NR_fcntl64, fd, F_SETFD, FD_CLOEXEC);
+    if (type & SOCK_NONBLOCK)
+        sys(__NR_fcntl64, fd, F_SETFL, O_NONBLOCK);
 }
 
 } // namespace vela

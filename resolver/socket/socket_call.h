@@ -31,4 +31,8 @@ template <class... A> long socket_call_cp(long nr, int call, A... a)
 // SOCK_NONBLOCK in the type: created without them, then set with fcntl.
 long open_socket(int domain, int type, int protocol);
 
+// Sets close-on-exec and non-blocking on fd as SOCK_CLOEXEC and
+// SOCK_NONBLOCK in type ask, for the fallbacks of kernels without them.
+void apply_type_flags(int fd, int type);
+
 } // namespace vela

@@ -43,6 +43,45 @@ socketcall bind           | kSysBind                               | SYS_BIND
 socketcall connect        | kSysConnect                            | SYS_CONNECT
 socketcall sendto         | kSysSendto                             | SYS_SENDTO
 socketcall recvfrom       | kSysRecvfrom                           | SYS_RECVFROM
+socketcall listen         | kSysListen                             | SYS_LISTEN
+socketcall accept         | kSysAccept                             | SYS_ACCEPT
+socketcall getsockname    | kSysGetsockname                        | SYS_GETSOCKNAME
+socketcall getpeername    | kSysGetpeername                        | SYS_GETPEERNAME
+socketcall socketpair     | kSysSocketpair                         | SYS_SOCKETPAIR
+socketcall shutdown       | kSysShutdown                           | SYS_SHUTDOWN
+socketcall setsockopt     | kSysSetsockopt                         | SYS_SETSOCKOPT
+socketcall getsockopt     | kSysGetsockopt                         | SYS_GETSOCKOPT
+socketcall sendmsg        | kSysSendmsg                            | SYS_SENDMSG
+socketcall recvmsg        | kSysRecvmsg                            | SYS_RECVMSG
+socketcall accept4        | kSysAccept4                            | SYS_ACCEPT4
+old SO_TIMESTAMP          | kSoTimestampOld                        | SO_TIMESTAMP_OLD
+old SO_TIMESTAMPNS        | kSoTimestampnsOld                      | SO_TIMESTAMPNS_OLD
+netlink route             | kNetlinkRoute                          | NETLINK_ROUTE
+sizeof nlmsghdr           | sizeof(NetlinkHeader)                  | sizeof(struct nlmsghdr)
+nlmsghdr seq              | offsetof(NetlinkHeader, seq)           | offsetof(struct nlmsghdr, nlmsg_seq)
+NLMSG_ERROR               | kNlmsgError                            | NLMSG_ERROR
+NLMSG_DONE                | kNlmsgDone                             | NLMSG_DONE
+RTM_NEWLINK               | kRtmNewLink                            | RTM_NEWLINK
+RTM_GETLINK               | kRtmGetLink                            | RTM_GETLINK
+RTM_NEWADDR               | kRtmNewAddr                            | RTM_NEWADDR
+RTM_GETADDR               | kRtmGetAddr                            | RTM_GETADDR
+NLM_F_REQUEST             | kNlmFRequest                           | NLM_F_REQUEST
+NLM_F_DUMP                | kNlmFDump                              | NLM_F_DUMP
+NLMSG_ALIGNTO             | kNetlinkAlign                          | NLMSG_ALIGNTO
+sizeof ifinfomsg          | sizeof(IfInfoMessage)                  | sizeof(struct ifinfomsg)
+ifinfomsg index           | offsetof(IfInfoMessage, index)         | offsetof(struct ifinfomsg, ifi_index)
+ifinfomsg flags           | offsetof(IfInfoMessage, flags)         | offsetof(struct ifinfomsg, ifi_flags)
+sizeof ifaddrmsg          | sizeof(IfAddrMessage)                  | sizeof(struct ifaddrmsg)
+ifaddrmsg index           | offsetof(IfAddrMessage, index)         | offsetof(struct ifaddrmsg, ifa_index)
+sizeof rtattr             | sizeof(RouteAttr)                      | sizeof(struct rtattr)
+IFLA_ADDRESS              | kIflaAddress                           | IFLA_ADDRESS
+IFLA_BROADCAST            | kIflaBroadcast                         | IFLA_BROADCAST
+IFLA_IFNAME               | kIflaIfname                            | IFLA_IFNAME
+IFLA_STATS                | kIflaStats                             | IFLA_STATS
+IFA_ADDRESS               | kIfaAddress                            | IFA_ADDRESS
+IFA_LOCAL                 | kIfaLocal                              | IFA_LOCAL
+IFA_LABEL                 | kIfaLabel                              | IFA_LABEL
+IFA_BROADCAST             | kIfaBroadcast                          | IFA_BROADCAST
 sizeof itimerval32        | sizeof(KernelItimerval32)              | sizeof(struct itimerval)
 itimerval32 value         | offsetof(KernelItimerval32, value)     | offsetof(struct itimerval, it_value)
 saved program counter     | kSavedPc                               | PT_NIP
@@ -69,6 +108,9 @@ field() { echo "$facts" | awk -F'|' -v f="$1" 'NF == 3 { gsub(/^ +| +$/, "", $f)
     echo '#include <asm-generic/siginfo.h>'
     echo '#include <linux/timex.h>'
     echo '#include <linux/net.h>'
+    echo '#include <asm/socket.h>'
+    echo '#include <linux/netlink.h>'
+    echo '#include <linux/rtnetlink.h>'
     echo '#include <asm/ptrace.h>'
     echo '#include <linux/time.h>'
     echo 'const long long facts[] = {'
