@@ -14,6 +14,7 @@
 #include <signal.h>
 #include <stddef.h>
 #include <sys/select.h>
+#include <sys/socket.h>
 #include <sys/types.h>
 #include <threads.h>
 #include <time.h>
@@ -49,6 +50,7 @@ OLD(int, clock_getres, (clockid_t, struct old_timespec *));
 OLD(int, clock_settime, (clockid_t, const struct old_timespec *));
 OLD(int, clock_nanosleep, (clockid_t, int, const struct old_timespec *, struct old_timespec *));
 OLD(int, nanosleep, (const struct old_timespec *, struct old_timespec *));
+OLD(int, recvmmsg, (int, struct mmsghdr *, unsigned, int, struct old_timespec *));
 OLD(int, thrd_sleep, (const struct old_timespec *, struct old_timespec *));
 OLD(int, gettimeofday, (struct old_timeval *, void *));
 OLD(int, settimeofday, (const struct old_timeval *, const void *));

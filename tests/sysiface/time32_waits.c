@@ -79,6 +79,25 @@ static void descriptors(void)
     CHECK_INT(errno, EINVAL);
     close(p[0]);
     close(p[1]);
+
+    /* recvmmsg: a datagram waiting is received with a timeout given.  (Its
+     * timeout is checked only after a datagram arrives, and qemu-user does
+     * not check it at all, so there is no expiry to show here.) */
+    int sv[2];
+    CHECK_INT(socketpair(AF_UNIX, SOCK_DGRAM, 0, sv), 0);
+    CHECK_INT(write(sv[0], "dgram", 5), 5);
+    char buf[16];
+    struct iovec io = {buf, sizeof buf};
+    struct mmsghdr m;
+    memset(&m, 0, sizeof m);
+    m.msg_hdr.msg_iov = &io;
+    m.msg_hdr.msg_iovlen = 1;
+    ts = (struct old_timespec){5, 0};
+    CHECK_INT(old_recvmmsg(sv[1], &m, 1, 0, &ts), 1);
+    CHECK_INT(m.msg_len, 5);
+    CHECK_MEM(buf, "dgram", 5);
+    close(sv[0]);
+    close(sv[1]);
 }
 
 static void signals_and_ipc(void)
