@@ -11,6 +11,9 @@ __VELA_BEGIN_DECLS
 
 #define CODESET   14
 
+/* The name of the locale a category of it was set from. */
+#define NL_LOCALE_NAME(category) ((nl_item)(((category) << 16) | 0xFFFF))
+
 #define RADIXCHAR 0x10000
 #define THOUSEP   0x10001
 #if defined(_GNU_SOURCE)

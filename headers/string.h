@@ -47,13 +47,13 @@ size_t strxfrm_l(char *__VELA_RESTRICT, const char *__VELA_RESTRICT, size_t, loc
 void *memccpy(void *__VELA_RESTRICT, const void *__VELA_RESTRICT, int, size_t);
 #endif
 
-/* strerror_r comes in two forms: the POSIX one returns an error number,
- * the GNU one (under _GNU_SOURCE) returns the message. */
+/* strerror_r is the POSIX form, returning an error number, whatever the
+ * feature macros (programs that also know the GNU form find out which one
+ * they have by testing, as configure scripts do).  __gnu_strerror_r is the
+ * form that returns the message. */
 int __xpg_strerror_r(int, char *, size_t);
 char *__gnu_strerror_r(int, char *, size_t);
-#if defined(_GNU_SOURCE)
-char *strerror_r(int, char *, size_t) __asm__("__gnu_strerror_r");
-#elif defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
+#if defined(_GNU_SOURCE) || defined(_POSIX_C_SOURCE) || defined(_XOPEN_SOURCE)
 int strerror_r(int, char *, size_t);
 #endif
 

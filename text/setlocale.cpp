@@ -7,21 +7,30 @@ namespace {
 
 char all_names[144];
 
-// The global locale's name for LC_ALL: one name when every slot holds the
-// same map, else the six names joined by ';' in category order.
+// Writes the six names of the global locale's categories, joined by ';'
+// in category order: LC_ALL's name when the categories differ.  Done when
+// the global locale changes (under the locale lock), not when it is asked
+// for, so that queries write nothing: threads may ask at once and read
+// the name as it stands.
+void update_global_name()
+{
+    const LocaleRecord &g = libc.global_locale;
+    char *p = all_names;
+    for (int i = 0; i < kCategories; i++) {
+        for (const char *s = locale_name(locale_map(&g, i)); *s;)
+            *p++ = *s++;
+        *p++ = i + 1 < kCategories ? ';' : 0;
+    }
+}
+
+// LC_ALL's name: the common name when every category has the same map.
 const char *global_name()
 {
     const LocaleRecord &g = libc.global_locale;
-    bool uniform = true;
-    char *p = all_names;
-    for (int i = 0; i < kCategories; i++) {
-        uniform &= g.cat[i] == g.cat[0];
-        for (const char *s = locale_name(locale_map(&g, i)); *s;)
-            *p++ = *s++;
-        *p++ = ';';
-    }
-    p[-1] = 0;
-    return uniform ? locale_name(locale_map(&g, 0)) : all_names;
+    for (int i = 1; i < kCategories; i++)
+        if (g.cat[i] != g.cat[0])
+            return all_names;
+    return locale_name(locale_map(&g, 0));
 }
 
 } // namespace
@@ -36,8 +45,10 @@ VELA_EXPORT char *setlocale(int cat, const char *name)
     LockGuard g(&locale_lock);
     LocaleRecord &global = libc.global_locale;
     if (cat != kLcAll) {
-        if (name)
+        if (name) {
             global.cat[cat] = resolve_locale_map(cat, name);
+            update_global_name();
+        }
         return (char *)locale_name(locale_map(&global, cat));
     }
     if (name) {
@@ -60,6 +71,7 @@ VELA_EXPORT char *setlocale(int cat, const char *name)
         }
         for (int i = 0; i < kCategories; i++)
             global.cat[i] = maps[i];
+        update_global_name();
     }
     return (char *)global_name();
 }

@@ -41,9 +41,8 @@ VELA_EXPORT int __xpg_strerror_r(int e, char *buf, size_t n)
 {
     return vela::copy_message(vela::message_for(e), buf, n);
 }
-// Under _GNU_SOURCE <string.h> gives the name strerror_r to the GNU form
-// (its symbol is __gnu_strerror_r); the symbol strerror_r itself is the
-// POSIX form, for programs compiled without it.
+// strerror_r is the POSIX form (the header declares it so under every
+// feature macro); the GNU form stays available as __gnu_strerror_r.
 extern "C" __attribute__((visibility("default"), alias("__xpg_strerror_r"))) int
 posix_strerror_r(int, char *, size_t) __asm__("strerror_r");
 

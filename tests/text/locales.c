@@ -130,6 +130,14 @@ int main(void)
     CHECK_STR(nl_langinfo_l(CODESET, u), "UTF-8");
     freelocale(u);
 
+    /* The name each category was set from. */
+    u = newlocale(LC_MESSAGES_MASK, "fr_FR.UTF-8", (locale_t)0);
+    CHECK(u != (locale_t)0);
+    CHECK_STR(nl_langinfo_l(NL_LOCALE_NAME(LC_MESSAGES), u), "fr_FR.UTF-8");
+    CHECK_STR(nl_langinfo_l(NL_LOCALE_NAME(LC_NUMERIC), u), "C");
+    freelocale(u);
+    CHECK_STR(nl_langinfo(NL_LOCALE_NAME(LC_TIME)), "C");
+
     /* nl_langinfo. */
     CHECK_STR(nl_langinfo(ABDAY_2), "Mon");
     CHECK_STR(nl_langinfo(MON_12), "December");

@@ -84,8 +84,14 @@ static void errors(void)
     CHECK_INT(__xpg_strerror_r(ENOMEM, b, 14), 0);
     CHECK_INT(__xpg_strerror_r(-1, b, sizeof b), 0);
     CHECK_STR(b, "No error information");
+    /* strerror_r is the POSIX form even under _GNU_SOURCE (tests are built
+     * with it); the GNU form is __gnu_strerror_r. */
     errno = 0;
-    CHECK_STR(strerror_r(EINVAL, b, sizeof b), "Invalid argument");  /* the GNU form */
+    memset(b, 'x', sizeof b);
+    CHECK_INT(strerror_r(EINVAL, b, sizeof b), 0);
+    CHECK_STR(b, "Invalid argument");
+    CHECK_INT(strerror_r(EINVAL, b, 3), ERANGE);
+    CHECK_STR(__gnu_strerror_r(EINVAL, b, sizeof b), "Invalid argument");
     CHECK_INT(errno, 0);
 }
 
