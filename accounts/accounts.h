@@ -15,9 +15,6 @@
 
 namespace vela __attribute__((visibility("hidden"))) {
 
-// Defined in streams/getdelim.cpp: getdelim without taking the lock.
-ssize_t getdelim_unlocked(char **lineptr, size_t *n, int delim, File *f);
-
 // The stream buffer of a file scan, on the scanning function's stack.
 constexpr size_t kScanBuffer = 4096;
 
@@ -35,10 +32,6 @@ struct MemberArray {
 
 // ---- Lines -----------------------------------------------------------------
 
-// A read-only stream on the descriptor fd, on the caller's record and
-// array, like the caller-buffer streams of the file readers: unlocked,
-// unlisted, closed (the descriptor only) by close_caller_buffer.
-File *wrap_descriptor(File *f, unsigned char *array, size_t len, int fd);
 
 // Reads the next line of f into `line`, dropping its line feed when it
 // has one (a last line without one keeps all its characters).  False at

@@ -54,7 +54,7 @@ File *cache_query(CacheStream *s, int type, const char *key, int32_t *hdr, size_
             set_errno((int)-fd);
             return nullptr;
         }
-        File *f = wrap_descriptor(&s->f, s->array, sizeof s->array, (int)fd);
+        File *f = caller_buffer_on(&s->f, s->array, sizeof s->array, (int)fd);
         if (keylen > sizeof req.key)
             return f;
         sockaddr_un addr = {};

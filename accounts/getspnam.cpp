@@ -93,7 +93,7 @@ int shadow_r(const char *name, spwd *sp, char *buf, size_t size, spwd **res)
         return (int)-fd;
     File rec;
     unsigned char array[kUngetReserve + kShadowStream];
-    File *f = wrap_descriptor(&rec, array, sizeof array, (int)fd);
+    File *f = caller_buffer_on(&rec, array, sizeof array, (int)fd);
     __ptcb cb;
     cleanup_push(&cb, close_stream, f);
     int err = 0;

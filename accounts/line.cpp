@@ -18,21 +18,6 @@ bool read_line(File *f, LineBuffer *line)
     return true;
 }
 
-File *wrap_descriptor(File *f, unsigned char *array, size_t len, int fd)
-{
-    __builtin_memset(f, 0, sizeof *f);
-    f->fd = fd;
-    f->flags = kNoWrite | kPermanent;
-    f->buf = array + kUngetReserve;
-    f->buf_size = len - kUngetReserve;
-    f->read = fd_read;
-    f->seek = fd_seek;
-    f->close = fd_close;
-    f->lock = -1;
-    f->lbf = -1;
-    return f;
-}
-
 // The buffer belongs to getline's discipline (the public allocator), so
 // that the same pair can go on being used with it.
 bool reserve_line(LineBuffer *line, size_t n)

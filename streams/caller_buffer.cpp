@@ -8,15 +8,10 @@
 
 namespace vela {
 
-File *open_caller_buffer(const char *path, File *f, unsigned char *array, size_t len)
+File *caller_buffer_on(File *f, unsigned char *array, size_t len, int fd)
 {
     __builtin_memset(f, 0, sizeof *f);
-    long fd = open_file(AT_FDCWD, path, O_RDONLY | O_CLOEXEC, 0);
-    if (fd < 0) {
-        set_errno((int)-fd);
-        return nullptr;
-    }
-    f->fd = (int)fd;
+    f->fd = fd;
     f->flags = kNoWrite | kPermanent;
     f->buf = array + kUngetReserve;
     f->buf_size = len - kUngetReserve;
@@ -26,6 +21,16 @@ File *open_caller_buffer(const char *path, File *f, unsigned char *array, size_t
     f->lock = -1;
     f->lbf = -1;
     return f;
+}
+
+File *open_caller_buffer(const char *path, File *f, unsigned char *array, size_t len)
+{
+    long fd = open_file(AT_FDCWD, path, O_RDONLY | O_CLOEXEC, 0);
+    if (fd < 0) {
+        set_errno((int)-fd);
+        return nullptr;
+    }
+    return caller_buffer_on(f, array, len, (int)fd);
 }
 
 int close_caller_buffer(File *f) { return f->close(f); }

@@ -227,8 +227,13 @@ inline void init_temp_stream(File *f)
 // buffer).  Nothing is allocated and the stream is not listed.  Returns f,
 // or null with errno set.
 File *open_caller_buffer(const char *path, File *f, unsigned char *array, size_t len);
+// The same stream on a descriptor the caller opened.
+File *caller_buffer_on(File *f, unsigned char *array, size_t len, int fd);
 // Closes the descriptor of such a stream; the close operation's result.
 int close_caller_buffer(File *f);
+
+// getdelim on a stream whose lock the caller holds, or which has none.
+ssize_t getdelim_unlocked(char **lineptr, size_t *n, int delim, File *f);
 
 // ---- Exit ----------------------------------------------------------------
 
