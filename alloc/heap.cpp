@@ -76,6 +76,47 @@ inline void decay_churn(int sc)
 
 inline uint32_t all_slots(const Descriptor *g) { return (2u << g->last_idx) - 1; }
 
+// The class that serves a request of class sc whose active list is empty.
+// A class not used yet shares the next larger one while that one is
+// lightly used, rather than starting a group of its own.
+HEAP_INLINE int coarse_class(int sc)
+{
+    if (sc >= kCoarseFirst && sc < kPairedClasses && sc != kCoarseExcept && !(sc & 1) &&
+        !ctx.usage[sc]) {
+        size_t usage = ctx.usage[sc + 1];
+        Descriptor *up = ctx.active[sc + 1];
+        if (!up || (!up->avail_mask && !up->freed_mask))
+            usage += kCoarseEmptyWeight;
+        if (usage <= kCoarseUsageMax)
+            return sc + 1;
+    }
+    return sc;
+}
+
+// The head g of class sc has nothing available (one thread): the common
+// case of take_available, where g still has freed slots and its successor
+// (g itself when alone) has freed slots at or below its active index.
+// That successor becomes the head and is activated; the result is its
+// available mask, or 0 when take_available must decide.
+HEAP_INLINE uint32_t reactivate(int sc, Descriptor *g)
+{
+    if (!g->freed_mask)
+        return 0;
+    Descriptor *m = g->next;
+    uint32_t freed = (uint32_t)m->freed_mask;
+    uint32_t act = (2u << active_index(m->mem)) - 1;
+    // An entirely free successor is skipped once by take_available, so
+    // that it may yet be given back.
+    if (!(freed & act) || (m != g && freed == all_slots(m) && m->releasable))
+        return 0;
+    if (m->avail_mask)
+        crash();
+    ctx.active[sc] = m;
+    m->freed_mask = (int)(freed & ~act);
+    decay_churn(sc);
+    return freed & act;
+}
+
 int obtain_slot(int sc, size_t n);
 
 // Creates a group of class sc for a request of n bytes; it is not yet on
@@ -393,16 +434,8 @@ VELA_NOINLINE void *allocate_slow(size_t n)
         int sc = class_of(n);
         take_lock();
         g = ctx.active[sc];
-        // A class not used yet shares the next larger one while that one
-        // is lightly used, rather than starting a group of its own.
-        if (!g && sc >= kCoarseFirst && sc < kPairedClasses && sc != kCoarseExcept && !(sc & 1) &&
-            !ctx.usage[sc]) {
-            size_t usage = ctx.usage[sc + 1];
-            Descriptor *up = ctx.active[sc + 1];
-            if (!up || (!up->avail_mask && !up->freed_mask))
-                usage += kCoarseEmptyWeight;
-            if (usage <= kCoarseUsageMax)
-                sc++;
+        if (!g) {
+            sc = coarse_class(sc);
             g = ctx.active[sc];
         }
         uint32_t mask = g ? (uint32_t)g->avail_mask : 0;
@@ -458,15 +491,22 @@ void *private_malloc(size_t n)
     if (VELA_LIKELY(n < kMapThreshold && !libc.need_locks)) {
         int sc = class_of(n);
         Descriptor *g = ctx.active[sc];
-        if (VELA_LIKELY(g != nullptr)) {
-            uint32_t mask = (uint32_t)g->avail_mask;
-            if (VELA_LIKELY(mask)) {
-                uint32_t first = lowest_bit(mask);
-                g->avail_mask = (int)(mask - first);
-                return frame_slot(g, bit_index(first), n, ctx.mapping_counter & kSeedMask);
-            }
-            return refill(sc, n);
+        if (VELA_UNLIKELY(!g)) {
+            sc = coarse_class(sc);
+            g = ctx.active[sc];
+            if (!g)
+                return allocate_slow(n);
         }
+        uint32_t mask = (uint32_t)g->avail_mask;
+        if (VELA_UNLIKELY(!mask)) {
+            mask = reactivate(sc, g);
+            if (!mask)
+                return refill(sc, n);
+            g = ctx.active[sc];
+        }
+        uint32_t first = lowest_bit(mask);
+        g->avail_mask = (int)(mask - first);
+        return frame_slot(g, bit_index(first), n, ctx.mapping_counter & kSeedMask);
     }
     return allocate_slow(n);
 }
@@ -492,8 +532,12 @@ void private_free(void *ptr)
         if (!libc.need_locks) {
             // With one thread, a first free slot of the head group (its
             // available mask is not empty) needs no list work either: the
-            // release step would only add the bit.
-            if (!mask || mask + self == all)
+            // release step would only add the bit.  Nor does a slot of a
+            // class's only group (so its list's head) unless the group
+            // becomes entirely free and has a mapping of its own: a nested
+            // last group is kept, and a full head stays where it is.
+            if ((!mask || mask + self == all) &&
+                !(g->next == g && (mask + self != all || !g->maplen)))
                 break;
             g->freed_mask = (int)(freed + self);
             return;
