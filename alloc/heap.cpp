@@ -488,7 +488,7 @@ VELA_NOINLINE void free_slow(Descriptor *g, int idx)
 void *private_malloc(size_t n)
 {
     using namespace heap;
-    if (VELA_LIKELY(n < kMapThreshold && !libc.need_locks)) {
+    if (VELA_LIKELY(n < kMapThreshold && !locks_needed())) {
         int sc = class_of(n);
         Descriptor *g = ctx.active[sc];
         if (VELA_UNLIKELY(!g)) {
@@ -524,24 +524,28 @@ void private_free(void *ptr)
     Descriptor *g = s.g;
     uint32_t self = 1u << s.idx, all = (2u << g->last_idx) - 1;
     set_header_word(p, (s.head & 0xFF000000) | kHeaderFreed);
+    if (!locks_needed()) {
+        // One thread: the masks are as validation read them.  A first
+        // free slot of the head group (its available mask is not empty)
+        // needs no list work: the release step would only add the bit.
+        // Nor does a slot of a class's only group (so its list's head)
+        // unless the group becomes entirely free and has a mapping of its
+        // own: a nested last group is kept, and a full head stays where
+        // it is.
+        uint32_t mask = s.freed | s.avail;
+        if ((!mask || mask + self == all) &&
+            !(g->next == g && (mask + self != all || !g->maplen))) {
+            free_slow(g, s.idx);
+            return;
+        }
+        g->freed_mask = (int)(s.freed + self);
+        return;
+    }
     for (;;) {
         uint32_t freed = (uint32_t)g->freed_mask, avail = (uint32_t)g->avail_mask;
         uint32_t mask = freed | avail;
         if (mask & self)
-            crash();
-        if (!libc.need_locks) {
-            // With one thread, a first free slot of the head group (its
-            // available mask is not empty) needs no list work either: the
-            // release step would only add the bit.  Nor does a slot of a
-            // class's only group (so its list's head) unless the group
-            // becomes entirely free and has a mapping of its own: a nested
-            // last group is kept, and a full head stays where it is.
-            if ((!mask || mask + self == all) &&
-                !(g->next == g && (mask + self != all || !g->maplen)))
-                break;
-            g->freed_mask = (int)(freed + self);
-            return;
-        }
+            heap::crash();
         // Other threads may make the group full meanwhile and drop it
         // from its list; the release step under the lock puts it back.
         if (!freed || mask + self == all)

@@ -37,6 +37,15 @@
 namespace vela __attribute__((visibility("hidden"))) {
 namespace heap {
 
+// A failed check ends the process (see vela::crash).  Inlined here so that
+// the fast paths, which are leaf functions otherwise, need no stack frame
+// for a call that never returns.
+[[noreturn]] HEAP_INLINE void crash()
+{
+    invalid_access();
+    __builtin_trap();
+}
+
 constexpr size_t kUnit = 16;                   // allocation unit and alignment
 constexpr size_t kHeaderBytes = 4;             // slot header in front of a pointer
 constexpr size_t kMapThreshold = 131052;       // from here on: an individual mapping
@@ -128,9 +137,12 @@ extern volatile int lock_word;
 
 // The allocator lock: taken only once threads may exist; the release is
 // always called and does nothing when the word was never taken.
+// The locks-needed flag, read as the byte it is (no sign extension).
+HEAP_INLINE bool locks_needed() { return *(const volatile unsigned char *)&libc.need_locks; }
+
 HEAP_INLINE void take_lock()
 {
-    if (libc.need_locks)
+    if (locks_needed())
         vela::lock(&lock_word);
 }
 HEAP_INLINE void drop_lock()
@@ -154,7 +166,8 @@ HEAP_INLINE uint32_t load32(const unsigned char *p)
 HEAP_INLINE void store32(unsigned char *p, uint32_t v) { __builtin_memcpy(p, &v, 4); }
 
 HEAP_INLINE uint32_t lowest_bit(uint32_t m) { return m & -m; }
-HEAP_INLINE int bit_index(uint32_t bit) { return __builtin_ctz(bit); }
+// The index of a single set bit.
+HEAP_INLINE int bit_index(uint32_t bit) { return 31 - __builtin_clz(bit); }
 
 // The smallest class whose slot holds n bytes of user data (n below the
 // mapping threshold): one leading-zero count and two table comparisons.
@@ -192,12 +205,14 @@ HEAP_INLINE void set_header_word(unsigned char *p, uint32_t w) { store32(p - 4, 
 constexpr uint32_t kHeaderFreed = (uint32_t)kFreedIndex << 16;    // index byte 0xFF, offset 0
 constexpr uint32_t kHeaderMarker = (uint32_t)kOffsetMarker << 16; // offset marker at a slot start
 
-// A validated pointer: its group, slot index, slot bounds and header.
+// A validated pointer: its group, slot index, slot bounds and header, and
+// the group's masks as validation read them.
 struct Slot {
     Descriptor *g;
     int idx;
     uint32_t head;
     unsigned char *start, *end;
+    uint32_t avail, freed;
 };
 
 // The slot of a pointer the allocator returned, after every check that it
@@ -230,25 +245,33 @@ HEAP_INLINE Slot slot_of(const unsigned char *p)
         crash();
     if (index > m->last_idx)
         crash();
-    if (((uint32_t)m->avail_mask | (uint32_t)m->freed_mask) >> index & 1)
+    uint32_t avail = (uint32_t)m->avail_mask, freed = (uint32_t)m->freed_mask;
+    if ((avail | freed) >> index & 1)
         crash();
     const Area *area = (const Area *)((uintptr_t)m & -kAreaBytes);
     if ((uint32_t)(area->check >> 32) != (uint32_t)(ctx.check >> 32) ||
         (uint32_t)area->check != (uint32_t)ctx.check)
         crash();
     int sc = m->sizeclass;
+    uint32_t maplen = m->maplen;
+    size_t stride = 0;
     if (sc < kClasses) {
         uint32_t units = kClassUnits[sc];
         if (offset - index * units >= units)
             crash();
-    } else if (sc != kLargeClass) {
+        stride = kUnit * units;
+    } else if (sc != kLargeClass || !maplen) {
         crash();
     }
-    if (m->maplen && offset > 256 * (uint32_t)m->maplen - 1)
-        crash();
-    size_t stride = stride_of(m);
+    if (maplen) {
+        if (offset > 256 * maplen - 1)
+            crash();
+        if (!m->last_idx)
+            stride = (size_t)maplen * kBlock - kUnit;
+    }
+    // (Class 63 always has a mapping and one slot, so stride is set.)
     unsigned char *start = m->mem->storage + stride * index;
-    return {m, (int)index, head, start, start + stride - kHeaderBytes};
+    return {m, (int)index, head, start, start + stride - kHeaderBytes, avail, freed};
 }
 
 HEAP_INLINE Descriptor *descriptor_of(const unsigned char *p) { return slot_of(p).g; }

@@ -29,7 +29,7 @@ void *private_realloc(void *ptr, size_t n)
     }
     if (sc >= kClasses && n >= kMapThreshold) {
         if (sc != kLargeClass)
-            crash();
+            heap::crash();
         size_t base = (size_t)(p - b.start);
         size_t needed = (n + base + kLargeOverhead + kBlock - 1) & -kBlock;
         size_t len = (size_t)g->maplen * kBlock;
