@@ -12,6 +12,9 @@
 
 namespace vela {
 namespace heap {
+
+KeptMaps kept_maps;
+
 namespace {
 
 // Slots per new group for classes 0-8: three choices, taken in order while
@@ -75,6 +78,79 @@ inline void decay_churn(int sc)
 }
 
 inline uint32_t all_slots(const Descriptor *g) { return (2u << g->last_idx) - 1; }
+
+// Takes kept mapping i off the list.
+void drop_kept(int i)
+{
+    KeptMaps &k = kept_maps;
+    k.bytes -= k.len[i];
+    k.count--;
+    for (int j = i; j < k.count; j++) {
+        k.base[j] = k.base[j + 1];
+        k.len[j] = k.len[j + 1];
+    }
+}
+
+// A mapping of len bytes for a new group of cnt slots of stride bytes: the
+// head of the shortest kept mapping that is long enough (the rest stays
+// kept: part of a mapping can be unmapped alone later), else a fresh
+// anonymous mapping.  Kept memory holds what its last group left there,
+// so it is made to read as fresh where the new group relies on that:
+// everything when the group is a single slot smaller than its class
+// (calloc trusts such a block to be zero), else the group header and the
+// 4 bytes in front of each slot start and after the last slot (slot
+// headers and check bytes).  Its address or a negative error number.
+long group_mapping(size_t len, size_t stride, int cnt, bool fresh)
+{
+    KeptMaps &k = kept_maps;
+    int best = -1;
+    for (int i = 0; i < k.count; i++)
+        if (k.len[i] >= len && (best < 0 || k.len[i] < k.len[best]))
+            best = i;
+    if (best < 0)
+        return map_anonymous(len);
+    unsigned char *base = k.base[best];
+    if (k.len[best] == len) {
+        drop_kept(best);
+    } else {
+        k.base[best] += len;
+        k.len[best] -= len;
+        k.bytes -= len;
+    }
+    if (fresh) {
+        __builtin_memset(base, 0, len);
+    } else {
+        // A single slot spans the whole mapping (see stride_of).
+        if (cnt == 1)
+            stride = len - kUnit;
+        __builtin_memset(base, 0, kUnit);
+        for (int j = 1; j <= cnt; j++)
+            store32(base + kUnit + j * stride - kHeaderBytes, 0);
+    }
+    return (long)base;
+}
+
+// The mapping of a released group, kept for later groups instead of being
+// unmapped: what is to be unmapped in its place (the oldest kept mapping
+// when that makes room, or this one when nothing does), or nothing.
+Unmap keep_mapping(unsigned char *base, size_t len)
+{
+    KeptMaps &k = kept_maps;
+    if (len > kKeptMapMax)
+        return {base, len};
+    Unmap out = {};
+    if (k.count == kKeptMaps || k.bytes + len > kKeptBytes) {
+        if (k.bytes - k.len[0] + len > kKeptBytes)
+            return {base, len};
+        out = {k.base[0], k.len[0]};
+        drop_kept(0);
+    }
+    k.base[k.count] = base;
+    k.len[k.count] = len;
+    k.count++;
+    k.bytes += len;
+    return out;
+}
 
 // The class that serves a request of class sc whose active list is empty.
 // A class not used yet shares the next larger one while that one is
@@ -175,7 +251,7 @@ Descriptor *create_group(int sc, size_t n)
                 needed = r;
             }
         }
-        long r = map_anonymous(needed);
+        long r = group_mapping(needed, size, cnt, cnt == 1 && needed - kUnit < size);
         if (is_error(r)) {
             set_errno((int)-r);
             release_descriptor(m);
@@ -344,7 +420,8 @@ Unmap release_group(Descriptor *g)
         step_sequence();
         if (churn_class(sc))
             ctx.unmap_stamp[sc - kChurnFirst] = ctx.sequence;
-        result = {g->mem, (size_t)g->maplen * kBlock};
+        size_t len = (size_t)g->maplen * kBlock;
+        result = sc < kClasses ? keep_mapping((unsigned char *)g->mem, len) : Unmap{g->mem, len};
     } else {
         // Nested: free the parent slot that holds the group.  Its header
         // carries the nested code, so it is read directly rather than

@@ -364,6 +364,23 @@ struct Unmap {
     size_t len;
 };
 
+// Mappings of released groups (classes 0-47), kept rather than unmapped
+// so that groups made soon after reuse them without a system call: a
+// program whose live set moves through the larger classes otherwise
+// unmaps and maps again at every turn.  Oldest first; at most kKeptMaps
+// ranges of at most kKeptMapMax bytes each, kKeptBytes in all.  Large
+// blocks (class 63) are never kept: their free unmaps them at once.
+constexpr int kKeptMaps = 8;
+constexpr size_t kKeptMapMax = 256 << 10;
+constexpr size_t kKeptBytes = 1 << 20;
+struct KeptMaps {
+    unsigned char *base[kKeptMaps];
+    size_t len[kKeptMaps];
+    int count;
+    size_t bytes;
+};
+extern KeptMaps kept_maps;
+
 // An anonymous read-write mapping: its address or a negative error number.
 long map_anonymous(size_t len);
 
