@@ -600,7 +600,9 @@ void private_free(void *ptr)
     requested_size(p, s);
     Descriptor *g = s.g;
     uint32_t self = 1u << s.idx, all = (2u << g->last_idx) - 1;
-    set_header_word(p, (s.head & 0xFF000000) | kHeaderFreed);
+    // The freed mark: index byte 0xFF, offset 0 (the check byte stays).
+    p[-3] = kFreedIndex;
+    store16(p - 2, 0);
     if (!locks_needed()) {
         // One thread: the masks are as validation read them.  A first
         // free slot of the head group (its available mask is not empty)
@@ -609,13 +611,14 @@ void private_free(void *ptr)
         // unless the group becomes entirely free and has a mapping of its
         // own: a nested last group is kept, and a full head stays where
         // it is.
-        uint32_t mask = s.freed | s.avail;
+        uint32_t freed = (uint32_t)g->freed_mask;
+        uint32_t mask = freed | (uint32_t)g->avail_mask;
         if ((!mask || mask + self == all) &&
             !(g->next == g && (mask + self != all || !g->maplen))) {
             free_slow(g, s.idx);
             return;
         }
-        g->freed_mask = (int)(s.freed + self);
+        g->freed_mask = (int)(freed + self);
         return;
     }
     for (;;) {

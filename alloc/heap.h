@@ -248,9 +248,10 @@ HEAP_INLINE Slot slot_of(const unsigned char *p)
     uint32_t avail = (uint32_t)m->avail_mask, freed = (uint32_t)m->freed_mask;
     if ((avail | freed) >> index & 1)
         crash();
+    // Both halves compared in one test: fewer registers live at once.
     const Area *area = (const Area *)((uintptr_t)m & -kAreaBytes);
-    if ((uint32_t)(area->check >> 32) != (uint32_t)(ctx.check >> 32) ||
-        (uint32_t)area->check != (uint32_t)ctx.check)
+    if (((uint32_t)(area->check >> 32) ^ (uint32_t)(ctx.check >> 32)) |
+        ((uint32_t)area->check ^ (uint32_t)ctx.check))
         crash();
     int sc = m->sizeclass;
     uint32_t maplen = m->maplen;
