@@ -170,11 +170,12 @@ HEAP_INLINE uint32_t lowest_bit(uint32_t m) { return m & -m; }
 HEAP_INLINE int bit_index(uint32_t bit) { return 31 - __builtin_clz(bit); }
 
 // The smallest class whose slot holds n bytes of user data (n below the
-// mapping threshold): one leading-zero count and two table comparisons.
-// The table grows by four classes per doubling, so the row is found from
-// the bit length of the unit count and the place in it by comparing with
-// the row's second and then first or third entry.
-HEAP_INLINE int class_of(size_t n)
+// mapping threshold).  The rule: u = (n + 3) / 16 and the class is the first whose slot has at
+// least u + 1 units (16 * units - 4 >= n).  Past 156 bytes it is found
+// from the bit length of u + 1, since the table grows by four classes per
+// doubling, then by comparing with the row's second and then first or
+// third entry.
+constexpr int class_by_rule(size_t n)
 {
     size_t u = (n + 3) >> 4;
     if (n <= 156)
@@ -185,6 +186,40 @@ HEAP_INLINE int class_of(size_t n)
     if (u >= kClassUnits[i])
         i++;
     return i;
+}
+
+// Requests up to kClassTableMax bytes (the common ones) read their class
+// from a table of the rule by unit count, built at compile time.
+constexpr size_t kClassTableMax = 4092;
+struct ClassTable {
+    uint8_t of_units[(kClassTableMax + 3) / 16 + 1];
+};
+constexpr ClassTable make_class_table()
+{
+    ClassTable t{};
+    for (size_t u = 0; u < sizeof t.of_units; u++)
+        t.of_units[u] = (uint8_t)class_by_rule(16 * u);
+    return t;
+}
+inline constexpr ClassTable kClassTable = make_class_table();
+constexpr bool class_table_agrees()
+{
+    for (size_t n = 0; n <= kClassTableMax; n++)
+        if (kClassTable.of_units[(n + 3) >> 4] != class_by_rule(n))
+            return false;
+    return true;
+}
+static_assert(class_table_agrees());
+
+// The rule, with a table look-up in place of the leading-zero count up to
+// 4 KiB.
+HEAP_INLINE int class_of(size_t n)
+{
+    if (n <= 156)
+        return (int)((n + 3) >> 4);
+    if (n <= kClassTableMax)
+        return kClassTable.of_units[(n + 3) >> 4];
+    return class_by_rule(n);
 }
 
 // A single-slot group with a mapping of its own spans the whole mapping;
