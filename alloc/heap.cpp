@@ -607,16 +607,19 @@ void private_free(void *ptr)
         // One thread: the masks are as validation read them.  A first
         // free slot of the head group (its available mask is not empty)
         // needs no list work: the release step would only add the bit.
-        // Nor does a slot of a class's only group (so its list's head)
-        // unless the group becomes entirely free and has a mapping of its
-        // own: a nested last group is kept, and a full head stays where
-        // it is.
+        // Nor does a slot of a group that stays (it does not become
+        // entirely free, or it is donated memory, or the nested last
+        // group of its class) and stays on its list (it had a free slot,
+        // or it is its class's head).
         uint32_t freed = (uint32_t)g->freed_mask;
         uint32_t mask = freed | (uint32_t)g->avail_mask;
-        if ((!mask || mask + self == all) &&
-            !(g->next == g && (mask + self != all || !g->maplen))) {
-            free_slow(g, s.idx);
-            return;
+        if (VELA_UNLIKELY(!mask || mask + self == all)) {
+            bool stays = mask + self != all || !g->releasable || (g->next == g && !g->maplen);
+            int sc = g->sizeclass;
+            if (!stays || (!mask && (sc >= kClasses || ctx.active[sc] != g))) {
+                free_slow(g, s.idx);
+                return;
+            }
         }
         g->freed_mask = (int)(freed + self);
         return;
