@@ -131,8 +131,8 @@ long group_mapping(size_t len, size_t stride, int cnt, bool fresh)
 }
 
 // The mapping of a released group, kept for later groups instead of being
-// unmapped: what is to be unmapped in its place (the oldest kept mapping
-// when that makes room, or this one when nothing does), or nothing.
+// unmapped: what is to be unmapped in its place (the shortest kept mapping
+// when that makes room, or this one), or nothing.
 Unmap keep_mapping(unsigned char *base, size_t len)
 {
     KeptMaps &k = kept_maps;
@@ -140,10 +140,16 @@ Unmap keep_mapping(unsigned char *base, size_t len)
         return {base, len};
     Unmap out = {};
     if (k.count == kKeptMaps || k.bytes + len > kKeptBytes) {
-        if (k.bytes - k.len[0] + len > kKeptBytes)
+        // Give back the shortest (the oldest of those), which serves the
+        // fewest groups, if that makes room and it is no longer than this.
+        int victim = 0;
+        for (int i = 1; i < k.count; i++)
+            if (k.len[i] < k.len[victim])
+                victim = i;
+        if (k.len[victim] > len || k.bytes - k.len[victim] + len > kKeptBytes)
             return {base, len};
-        out = {k.base[0], k.len[0]};
-        drop_kept(0);
+        out = {k.base[victim], k.len[victim]};
+        drop_kept(victim);
     }
     k.base[k.count] = base;
     k.len[k.count] = len;

@@ -406,7 +406,7 @@ struct Unmap {
 // unmaps and maps again at every turn.  Oldest first; at most kKeptMaps
 // ranges of at most kKeptMapMax bytes each, kKeptBytes in all.  Large
 // blocks (class 63) are never kept: their free unmaps them at once.
-constexpr int kKeptMaps = 8;
+constexpr int kKeptMaps = 16;
 constexpr size_t kKeptMapMax = 256 << 10;
 constexpr size_t kKeptBytes = 1 << 20;
 struct KeptMaps {
