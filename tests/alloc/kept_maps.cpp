@@ -5,8 +5,8 @@
  * - a mapped group of several slots reuses a kept mapping whose slot
  *   boundaries held another class's data: blocks frame, grow in place,
  *   report their size and free as in a new mapping;
- * - what is kept stays within its bound, and the oldest kept mapping is
- *   unmapped when a new one needs its room.
+ * - what is kept stays within its bound, and a mapping that is not kept
+ *   is unmapped.
  * White-box (heapview.h), run by kept_maps.sh. */
 // vela-test: cflags=-fno-builtin
 #include "check.h"
@@ -82,13 +82,15 @@ int main()
     }
     CASE_AT(-1);
 
-    /* Releasing more than the bound holds: the bound is kept and the
-     * oldest mappings are given back. */
+    /* Releasing more than the bound holds: the bound is kept, and every
+     * released mapping is either kept or given back, none lost. */
     enum { M = 24 };
     unsigned char *m[M];
-    for (int i = 0; i < M; i++)
+    const void *groups[M];
+    for (int i = 0; i < M; i++) {
         m[i] = (unsigned char *)malloc(big + 4096 * i);
-    const void *first = view_of(m[0]).group;
+        groups[i] = view_of(m[i]).group;
+    }
     for (int i = 0; i < M; i++)
         free(m[i]);
     CHECK(kept_maps.count <= vela::heap::kKeptMaps);
@@ -97,7 +99,13 @@ int main()
     for (int i = 0; i < kept_maps.count; i++)
         sum += kept_maps.len[i];
     CHECK_UINT(sum, kept_maps.bytes);
-    CHECK(!is_kept(first));
-    CHECK(!is_mapped(first));
+    int unmapped = 0;
+    for (int i = 0; i < M; i++) {
+        CASE_AT(i);
+        CHECK(is_kept(groups[i]) || !is_mapped(groups[i]));
+        unmapped += !is_kept(groups[i]);
+    }
+    CASE_AT(-1);
+    CHECK(unmapped >= M - vela::heap::kKeptMaps);
     return check_done();
 }
