@@ -12,6 +12,9 @@
 
 namespace vela {
 namespace heap {
+
+KeptMaps kept_maps;
+
 namespace {
 
 // Slots per new group for classes 0-8: three choices, taken in order while
@@ -76,6 +79,126 @@ inline void decay_churn(int sc)
 
 inline uint32_t all_slots(const Descriptor *g) { return (2u << g->last_idx) - 1; }
 
+// Takes kept mapping i off the list.
+void drop_kept(int i)
+{
+    KeptMaps &k = kept_maps;
+    k.bytes -= k.len[i];
+    k.count--;
+    for (int j = i; j < k.count; j++) {
+        k.base[j] = k.base[j + 1];
+        k.len[j] = k.len[j + 1];
+    }
+}
+
+// A mapping of len bytes for a new group of cnt slots of stride bytes: the
+// head of the shortest kept mapping that is long enough (the rest stays
+// kept: part of a mapping can be unmapped alone later), else a fresh
+// anonymous mapping.  Kept memory holds what its last group left there,
+// so it is made to read as fresh where the new group relies on that:
+// everything when the group is a single slot smaller than its class
+// (calloc trusts such a block to be zero), else the group header and the
+// 4 bytes in front of each slot start and after the last slot (slot
+// headers and check bytes).  Its address or a negative error number.
+long group_mapping(size_t len, size_t stride, int cnt, bool fresh)
+{
+    KeptMaps &k = kept_maps;
+    int best = -1;
+    for (int i = 0; i < k.count; i++)
+        if (k.len[i] >= len && (best < 0 || k.len[i] < k.len[best]))
+            best = i;
+    if (best < 0)
+        return map_anonymous(len);
+    unsigned char *base = k.base[best];
+    if (k.len[best] == len) {
+        drop_kept(best);
+    } else {
+        k.base[best] += len;
+        k.len[best] -= len;
+        k.bytes -= len;
+    }
+    if (fresh) {
+        __builtin_memset(base, 0, len);
+    } else {
+        // A single slot spans the whole mapping (see stride_of).
+        if (cnt == 1)
+            stride = len - kUnit;
+        __builtin_memset(base, 0, kUnit);
+        for (int j = 1; j <= cnt; j++)
+            store32(base + kUnit + j * stride - kHeaderBytes, 0);
+    }
+    return (long)base;
+}
+
+// The mapping of a released group, kept for later groups instead of being
+// unmapped: what is to be unmapped in its place (the shortest kept mapping
+// when that makes room, or this one), or nothing.
+Unmap keep_mapping(unsigned char *base, size_t len)
+{
+    KeptMaps &k = kept_maps;
+    if (len > kKeptMapMax)
+        return {base, len};
+    Unmap out = {};
+    if (k.count == kKeptMaps || k.bytes + len > kKeptBytes) {
+        // Give back the shortest (the oldest of those), which serves the
+        // fewest groups, if that makes room and it is no longer than this.
+        int victim = 0;
+        for (int i = 1; i < k.count; i++)
+            if (k.len[i] < k.len[victim])
+                victim = i;
+        if (k.len[victim] > len || k.bytes - k.len[victim] + len > kKeptBytes)
+            return {base, len};
+        out = {k.base[victim], k.len[victim]};
+        drop_kept(victim);
+    }
+    k.base[k.count] = base;
+    k.len[k.count] = len;
+    k.count++;
+    k.bytes += len;
+    return out;
+}
+
+// The class that serves a request of class sc whose active list is empty.
+// A class not used yet shares the next larger one while that one is
+// lightly used, rather than starting a group of its own.
+HEAP_INLINE int coarse_class(int sc)
+{
+    if (sc >= kCoarseFirst && sc < kPairedClasses && sc != kCoarseExcept && !(sc & 1) &&
+        !ctx.usage[sc]) {
+        size_t usage = ctx.usage[sc + 1];
+        Descriptor *up = ctx.active[sc + 1];
+        if (!up || (!up->avail_mask && !up->freed_mask))
+            usage += kCoarseEmptyWeight;
+        if (usage <= kCoarseUsageMax)
+            return sc + 1;
+    }
+    return sc;
+}
+
+// The head g of class sc has nothing available (one thread): the common
+// case of take_available, where g still has freed slots and its successor
+// (g itself when alone) has freed slots at or below its active index.
+// That successor becomes the head and is activated; the result is its
+// available mask, or 0 when take_available must decide.
+HEAP_INLINE uint32_t reactivate(int sc, Descriptor *g)
+{
+    if (!g->freed_mask)
+        return 0;
+    Descriptor *m = g->next;
+    uint32_t freed = (uint32_t)m->freed_mask;
+    uint32_t act = (2u << active_index(m->mem)) - 1;
+    // An entirely free successor is skipped once by take_available, so
+    // that it may yet be given back.
+    if (!(freed & act) || (m != g && freed == all_slots(m) && m->releasable))
+        return 0;
+    if (m->avail_mask)
+        crash();
+    ctx.active[sc] = m;
+    m->freed_mask = (int)(freed & ~act);
+    decay_churn(sc);
+    return freed & act;
+}
+
 int obtain_slot(int sc, size_t n);
 
 // Creates a group of class sc for a request of n bytes; it is not yet on
@@ -134,7 +257,7 @@ Descriptor *create_group(int sc, size_t n)
                 needed = r;
             }
         }
-        long r = map_anonymous(needed);
+        long r = group_mapping(needed, size, cnt, cnt == 1 && needed - kUnit < size);
         if (is_error(r)) {
             set_errno((int)-r);
             release_descriptor(m);
@@ -303,7 +426,8 @@ Unmap release_group(Descriptor *g)
         step_sequence();
         if (churn_class(sc))
             ctx.unmap_stamp[sc - kChurnFirst] = ctx.sequence;
-        result = {g->mem, (size_t)g->maplen * kBlock};
+        size_t len = (size_t)g->maplen * kBlock;
+        result = sc < kClasses ? keep_mapping((unsigned char *)g->mem, len) : Unmap{g->mem, len};
     } else {
         // Nested: free the parent slot that holds the group.  Its header
         // carries the nested code, so it is read directly rather than
@@ -393,16 +517,8 @@ VELA_NOINLINE void *allocate_slow(size_t n)
         int sc = class_of(n);
         take_lock();
         g = ctx.active[sc];
-        // A class not used yet shares the next larger one while that one
-        // is lightly used, rather than starting a group of its own.
-        if (!g && sc >= kCoarseFirst && sc < kPairedClasses && sc != kCoarseExcept && !(sc & 1) &&
-            !ctx.usage[sc]) {
-            size_t usage = ctx.usage[sc + 1];
-            Descriptor *up = ctx.active[sc + 1];
-            if (!up || (!up->avail_mask && !up->freed_mask))
-                usage += kCoarseEmptyWeight;
-            if (usage <= kCoarseUsageMax)
-                sc++;
+        if (!g) {
+            sc = coarse_class(sc);
             g = ctx.active[sc];
         }
         uint32_t mask = g ? (uint32_t)g->avail_mask : 0;
@@ -455,18 +571,25 @@ VELA_NOINLINE void free_slow(Descriptor *g, int idx)
 void *private_malloc(size_t n)
 {
     using namespace heap;
-    if (VELA_LIKELY(n < kMapThreshold && !libc.need_locks)) {
+    if (VELA_LIKELY(n < kMapThreshold && !locks_needed())) {
         int sc = class_of(n);
         Descriptor *g = ctx.active[sc];
-        if (VELA_LIKELY(g != nullptr)) {
-            uint32_t mask = (uint32_t)g->avail_mask;
-            if (VELA_LIKELY(mask)) {
-                uint32_t first = lowest_bit(mask);
-                g->avail_mask = (int)(mask - first);
-                return frame_slot(g, bit_index(first), n, ctx.mapping_counter & kSeedMask);
-            }
-            return refill(sc, n);
+        if (VELA_UNLIKELY(!g)) {
+            sc = coarse_class(sc);
+            g = ctx.active[sc];
+            if (!g)
+                return allocate_slow(n);
         }
+        uint32_t mask = (uint32_t)g->avail_mask;
+        if (VELA_UNLIKELY(!mask)) {
+            mask = reactivate(sc, g);
+            if (!mask)
+                return refill(sc, n);
+            g = ctx.active[sc];
+        }
+        uint32_t first = lowest_bit(mask);
+        g->avail_mask = (int)(mask - first);
+        return frame_slot(g, bit_index(first), n, ctx.mapping_counter & kSeedMask);
     }
     return allocate_slow(n);
 }
@@ -483,21 +606,35 @@ void private_free(void *ptr)
     requested_size(p, s);
     Descriptor *g = s.g;
     uint32_t self = 1u << s.idx, all = (2u << g->last_idx) - 1;
-    set_header_word(p, (s.head & 0xFF000000) | kHeaderFreed);
+    // The freed mark: index byte 0xFF, offset 0 (the check byte stays).
+    p[-3] = kFreedIndex;
+    store16(p - 2, 0);
+    if (!locks_needed()) {
+        // One thread: the masks are as validation read them.  A first
+        // free slot of the head group (its available mask is not empty)
+        // needs no list work: the release step would only add the bit.
+        // Nor does a slot of a group that stays (it does not become
+        // entirely free, or it is donated memory, or the nested last
+        // group of its class) and stays on its list (it had a free slot,
+        // or it is its class's head).
+        uint32_t freed = (uint32_t)g->freed_mask;
+        uint32_t mask = freed | (uint32_t)g->avail_mask;
+        if (VELA_UNLIKELY(!mask || mask + self == all)) {
+            bool stays = mask + self != all || !g->releasable || (g->next == g && !g->maplen);
+            int sc = g->sizeclass;
+            if (!stays || (!mask && (sc >= kClasses || ctx.active[sc] != g))) {
+                free_slow(g, s.idx);
+                return;
+            }
+        }
+        g->freed_mask = (int)(freed + self);
+        return;
+    }
     for (;;) {
         uint32_t freed = (uint32_t)g->freed_mask, avail = (uint32_t)g->avail_mask;
         uint32_t mask = freed | avail;
         if (mask & self)
-            crash();
-        if (!libc.need_locks) {
-            // With one thread, a first free slot of the head group (its
-            // available mask is not empty) needs no list work either: the
-            // release step would only add the bit.
-            if (!mask || mask + self == all)
-                break;
-            g->freed_mask = (int)(freed + self);
-            return;
-        }
+            heap::crash();
         // Other threads may make the group full meanwhile and drop it
         // from its list; the release step under the lock puts it back.
         if (!freed || mask + self == all)

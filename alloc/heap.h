@@ -37,6 +37,15 @@
 namespace vela __attribute__((visibility("hidden"))) {
 namespace heap {
 
+// A failed check ends the process (see vela::crash).  Inlined here so that
+// the fast paths, which are leaf functions otherwise, need no stack frame
+// for a call that never returns.
+[[noreturn]] HEAP_INLINE void crash()
+{
+    invalid_access();
+    __builtin_trap();
+}
+
 constexpr size_t kUnit = 16;                   // allocation unit and alignment
 constexpr size_t kHeaderBytes = 4;             // slot header in front of a pointer
 constexpr size_t kMapThreshold = 131052;       // from here on: an individual mapping
@@ -128,9 +137,12 @@ extern volatile int lock_word;
 
 // The allocator lock: taken only once threads may exist; the release is
 // always called and does nothing when the word was never taken.
+// The locks-needed flag, read as the byte it is (no sign extension).
+HEAP_INLINE bool locks_needed() { return *(const volatile unsigned char *)&libc.need_locks; }
+
 HEAP_INLINE void take_lock()
 {
-    if (libc.need_locks)
+    if (locks_needed())
         vela::lock(&lock_word);
 }
 HEAP_INLINE void drop_lock()
@@ -154,14 +166,16 @@ HEAP_INLINE uint32_t load32(const unsigned char *p)
 HEAP_INLINE void store32(unsigned char *p, uint32_t v) { __builtin_memcpy(p, &v, 4); }
 
 HEAP_INLINE uint32_t lowest_bit(uint32_t m) { return m & -m; }
-HEAP_INLINE int bit_index(uint32_t bit) { return __builtin_ctz(bit); }
+// The index of a single set bit.
+HEAP_INLINE int bit_index(uint32_t bit) { return 31 - __builtin_clz(bit); }
 
 // The smallest class whose slot holds n bytes of user data (n below the
-// mapping threshold): one leading-zero count and two table comparisons.
-// The table grows by four classes per doubling, so the row is found from
-// the bit length of the unit count and the place in it by comparing with
-// the row's second and then first or third entry.
-HEAP_INLINE int class_of(size_t n)
+// mapping threshold).  The rule: u = (n + 3) / 16 and the class is the first whose slot has at
+// least u + 1 units (16 * units - 4 >= n).  Past 156 bytes it is found
+// from the bit length of u + 1, since the table grows by four classes per
+// doubling, then by comparing with the row's second and then first or
+// third entry.
+constexpr int class_by_rule(size_t n)
 {
     size_t u = (n + 3) >> 4;
     if (n <= 156)
@@ -172,6 +186,40 @@ HEAP_INLINE int class_of(size_t n)
     if (u >= kClassUnits[i])
         i++;
     return i;
+}
+
+// Requests up to kClassTableMax bytes (the common ones) read their class
+// from a table of the rule by unit count, built at compile time.
+constexpr size_t kClassTableMax = 4092;
+struct ClassTable {
+    uint8_t of_units[(kClassTableMax + 3) / 16 + 1];
+};
+constexpr ClassTable make_class_table()
+{
+    ClassTable t{};
+    for (size_t u = 0; u < sizeof t.of_units; u++)
+        t.of_units[u] = (uint8_t)class_by_rule(16 * u);
+    return t;
+}
+inline constexpr ClassTable kClassTable = make_class_table();
+constexpr bool class_table_agrees()
+{
+    for (size_t n = 0; n <= kClassTableMax; n++)
+        if (kClassTable.of_units[(n + 3) >> 4] != class_by_rule(n))
+            return false;
+    return true;
+}
+static_assert(class_table_agrees());
+
+// The rule, with a table look-up in place of the leading-zero count up to
+// 4 KiB.
+HEAP_INLINE int class_of(size_t n)
+{
+    if (n <= 156)
+        return (int)((n + 3) >> 4);
+    if (n <= kClassTableMax)
+        return kClassTable.of_units[(n + 3) >> 4];
+    return class_by_rule(n);
 }
 
 // A single-slot group with a mapping of its own spans the whole mapping;
@@ -192,12 +240,14 @@ HEAP_INLINE void set_header_word(unsigned char *p, uint32_t w) { store32(p - 4, 
 constexpr uint32_t kHeaderFreed = (uint32_t)kFreedIndex << 16;    // index byte 0xFF, offset 0
 constexpr uint32_t kHeaderMarker = (uint32_t)kOffsetMarker << 16; // offset marker at a slot start
 
-// A validated pointer: its group, slot index, slot bounds and header.
+// A validated pointer: its group, slot index, slot bounds and header, and
+// the group's masks as validation read them.
 struct Slot {
     Descriptor *g;
     int idx;
     uint32_t head;
     unsigned char *start, *end;
+    uint32_t avail, freed;
 };
 
 // The slot of a pointer the allocator returned, after every check that it
@@ -230,25 +280,34 @@ HEAP_INLINE Slot slot_of(const unsigned char *p)
         crash();
     if (index > m->last_idx)
         crash();
-    if (((uint32_t)m->avail_mask | (uint32_t)m->freed_mask) >> index & 1)
+    uint32_t avail = (uint32_t)m->avail_mask, freed = (uint32_t)m->freed_mask;
+    if ((avail | freed) >> index & 1)
         crash();
+    // Both halves compared in one test: fewer registers live at once.
     const Area *area = (const Area *)((uintptr_t)m & -kAreaBytes);
-    if ((uint32_t)(area->check >> 32) != (uint32_t)(ctx.check >> 32) ||
-        (uint32_t)area->check != (uint32_t)ctx.check)
+    if (((uint32_t)(area->check >> 32) ^ (uint32_t)(ctx.check >> 32)) |
+        ((uint32_t)area->check ^ (uint32_t)ctx.check))
         crash();
     int sc = m->sizeclass;
+    uint32_t maplen = m->maplen;
+    size_t stride = 0;
     if (sc < kClasses) {
         uint32_t units = kClassUnits[sc];
         if (offset - index * units >= units)
             crash();
-    } else if (sc != kLargeClass) {
+        stride = kUnit * units;
+    } else if (sc != kLargeClass || !maplen) {
         crash();
     }
-    if (m->maplen && offset > 256 * (uint32_t)m->maplen - 1)
-        crash();
-    size_t stride = stride_of(m);
+    if (maplen) {
+        if (offset > 256 * maplen - 1)
+            crash();
+        if (!m->last_idx)
+            stride = (size_t)maplen * kBlock - kUnit;
+    }
+    // (Class 63 always has a mapping and one slot, so stride is set.)
     unsigned char *start = m->mem->storage + stride * index;
-    return {m, (int)index, head, start, start + stride - kHeaderBytes};
+    return {m, (int)index, head, start, start + stride - kHeaderBytes, avail, freed};
 }
 
 HEAP_INLINE Descriptor *descriptor_of(const unsigned char *p) { return slot_of(p).g; }
@@ -340,6 +399,23 @@ struct Unmap {
     void *base;
     size_t len;
 };
+
+// Mappings of released groups (classes 0-47), kept rather than unmapped
+// so that groups made soon after reuse them without a system call: a
+// program whose live set moves through the larger classes otherwise
+// unmaps and maps again at every turn.  Oldest first; at most kKeptMaps
+// ranges of at most kKeptMapMax bytes each, kKeptBytes in all.  Large
+// blocks (class 63) are never kept: their free unmaps them at once.
+constexpr int kKeptMaps = 16;
+constexpr size_t kKeptMapMax = 256 << 10;
+constexpr size_t kKeptBytes = 1 << 20;
+struct KeptMaps {
+    unsigned char *base[kKeptMaps];
+    size_t len[kKeptMaps];
+    int count;
+    size_t bytes;
+};
+extern KeptMaps kept_maps;
 
 // An anonymous read-write mapping: its address or a negative error number.
 long map_anonymous(size_t len);

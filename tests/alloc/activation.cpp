@@ -38,11 +38,11 @@ int main()
 
     /* X becomes entirely free and is released; Y, the new head, has no
      * free slot at or below its active index. */
+    const vela::heap::Descriptor *xd = x.group->meta;
     free(b);
     free(c);
     free(e);
-    unsigned char v;
-    CHECK_INT(syscall(SYS_mincore, x.group, 4096, &v), -1);
+    CHECK(xd->mem != x.group);
     y = view_of(d);
     CHECK_UINT(y.avail, 0);
     CHECK_UINT(y.freed, 6);
