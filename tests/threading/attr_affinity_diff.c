@@ -34,6 +34,7 @@ int main(void)
     pthread_attr_t a;
     cpu_set_t set, back;
     pthread_t t;
+    int r;
     pthread_attr_init(&a);
 
     memset(&back, 0, sizeof back);
@@ -46,8 +47,9 @@ int main(void)
     memset(&back, 0xff, sizeof back);
     printf("get: %d, same %d\n", pthread_attr_getaffinity_np(&a, sizeof back, &back), CPU_EQUAL(&set, &back));
     printf("get into 8 bytes: %d\n", pthread_attr_getaffinity_np(&a, 8, &back));
-    printf("create: %d\n", pthread_create(&t, &a, report, 0));
+    r = pthread_create(&t, &a, report, 0);
     pthread_join(t, 0);
+    printf("create: %d\n", r);
 
     /* A bit past the 8 bytes a small buffer holds. */
     CPU_SET(100, &set);
@@ -58,7 +60,7 @@ int main(void)
     CPU_ZERO(&set);
     CPU_SET(1000, &set);
     pthread_attr_setaffinity_np(&a, sizeof set, &set);
-    int r = pthread_create(&t, &a, unexpected, 0);
+    r = pthread_create(&t, &a, unexpected, 0);
     printf("impossible set: %s\n", r == EINVAL ? "EINVAL" : r ? "other error" : "created");
     if (!r)
         pthread_join(t, 0);
@@ -66,8 +68,9 @@ int main(void)
     /* Destroy frees the set; a fresh attribute has none. */
     pthread_attr_destroy(&a);
     pthread_attr_init(&a);
-    printf("create without a set: %d\n", pthread_create(&t, &a, report, 0));
+    r = pthread_create(&t, &a, report, 0);
     pthread_join(t, 0);
+    printf("create without a set: %d\n", r);
     pthread_attr_destroy(&a);
     return 0;
 }
