@@ -39,6 +39,18 @@
 #define HOW_BLOCK 0
 #define HOW_SETMASK 2
 
+# The library's reserved signals (32 in the first mask word, 33 and 34 in
+# the second) never show in a saved mask, as with sigprocmask, so that
+# resuming a context saved inside a library handler does not block them.
+.macro strip_reserved base
+	lwz 0, UC_SIGMASK(\base)
+	rlwinm 0, 0, 0, 1, 31
+	stw 0, UC_SIGMASK(\base)
+	lwz 0, UC_SIGMASK+4(\base)
+	rlwinm 0, 0, 0, 0, 29
+	stw 0, UC_SIGMASK+4(\base)
+.endm
+
 # Stores the callee-saved state into the register area at r11, with nip
 # and link the return address; clobbers r0 and f0.
 .macro save_state
@@ -69,12 +81,15 @@ getcontext:
 	addi 11, 3, UC_REGSPACE
 	stw 11, UC_REGS(3)
 	save_state
+	mr 31, 3
 	addi 5, 3, UC_SIGMASK
 	li 3, HOW_BLOCK
 	li 4, 0
 	li 6, MASK_BYTES
 	li 0, __NR_rt_sigprocmask
 	sc
+	strip_reserved 31
+	lwz 31, UC_REGSPACE+GR(31)(31)
 	li 3, 0
 	blr
 	.size getcontext, . - getcontext
@@ -106,6 +121,7 @@ swapcontext:
 	addi 11, 3, UC_REGSPACE
 	stw 11, UC_REGS(3)
 	save_state
+	mr 30, 3
 	mr 31, 4
 	addi 5, 3, UC_SIGMASK
 	addi 4, 4, UC_SIGMASK
@@ -113,6 +129,7 @@ swapcontext:
 	li 6, MASK_BYTES
 	li 0, __NR_rt_sigprocmask
 	sc
+	strip_reserved 30
 .Lload:
 	lwz 11, UC_REGS(31)
 	.irp n, 14,15,16,17,18,19,20,21,22,23,24,25,26,27,28,29,30,31
