@@ -38,9 +38,9 @@ VELA_EXPORT void login(const struct utmp *ut)
     rec.ut_type = USER_PROCESS;
     rec.ut_pid = (pid_t)sys(__NR_getpid);
     terminal_line(rec.ut_line, sizeof rec.ut_line);
-    setutent();
-    pututline(&rec);
-    endutent();
+    utmp_rewind();
+    utmp_put(&rec);
+    utmp_close();
     append_login_record(_PATH_WTMP, &rec);
 }
 
@@ -52,9 +52,9 @@ VELA_EXPORT int logout(const char *line)
     key.ut_type = USER_PROCESS;
     strncpy(key.ut_line, line, sizeof key.ut_line);
     int done = 0;
-    setutent();
+    utmp_rewind();
     struct utmp *found;
-    while ((found = getutline(&key))) {
+    while ((found = utmp_find_line(&key))) {
         if (found->ut_type != USER_PROCESS)
             continue;
         struct utmp rec = *found;
@@ -62,9 +62,9 @@ VELA_EXPORT int logout(const char *line)
         memset(rec.ut_host, 0, sizeof rec.ut_host);
         rec.ut_type = DEAD_PROCESS;
         stamp_login_record(&rec);
-        done = pututline(&rec) != nullptr;
+        done = utmp_put(&rec) != nullptr;
         break;
     }
-    endutent();
+    utmp_close();
     return done;
 }

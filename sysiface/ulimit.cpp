@@ -1,5 +1,5 @@
 // ulimit: the file-size limit in 512-byte blocks.
-#include "runtime/syscall.h"
+#include "sysiface/config.h"
 #include <errno.h>
 #include <limits.h>
 #include <stdarg.h>
@@ -18,13 +18,14 @@ constexpr long kBlock = 512;
 // value; a value too large for bytes means no limit.
 VELA_EXPORT long ulimit(int cmd, ...)
 {
-    struct rlimit rl;
     if (cmd == UL_GETFSIZE) {
-        if (getrlimit(RLIMIT_FSIZE, &rl))
-            return -1;
-        if (rl.rlim_cur == RLIM_INFINITY || rl.rlim_cur / kBlock > LONG_MAX)
+        unsigned long long cur;
+        long r = read_rlimit(RLIMIT_FSIZE, &cur, nullptr);
+        if (r)
+            return finish_syscall(r);
+        if (cur == RLIM_INFINITY || cur / kBlock > LONG_MAX)
             return LONG_MAX;
-        return (long)(rl.rlim_cur / kBlock);
+        return (long)(cur / kBlock);
     }
     if (cmd == UL_SETFSIZE) {
         va_list ap;
@@ -33,11 +34,9 @@ VELA_EXPORT long ulimit(int cmd, ...)
         va_end(ap);
         if (blocks < 0)
             return set_errno(EINVAL);
-        rlim_t bytes = (rlim_t)blocks * kBlock;
-        rl.rlim_cur = rl.rlim_max = blocks == LONG_MAX ? RLIM_INFINITY : bytes;
-        if (setrlimit(RLIMIT_FSIZE, &rl))
-            return -1;
-        return blocks;
+        unsigned long long bytes = blocks == LONG_MAX ? RLIM_INFINITY : (unsigned long long)blocks * kBlock;
+        long r = write_rlimit(RLIMIT_FSIZE, bytes, bytes);
+        return r ? finish_syscall(r) : blocks;
     }
     return set_errno(EINVAL);
 }

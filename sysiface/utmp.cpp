@@ -119,11 +119,7 @@ template <class Match> struct utmp *search(Match match)
 
 } // namespace
 
-} // namespace vela
-
-using namespace vela;
-
-VELA_EXPORT void setutent()
+void utmp_rewind()
 {
     LockGuard g(&utmp_lock);
     long long at;
@@ -131,13 +127,13 @@ VELA_EXPORT void setutent()
         sys_lseek(utmp_fd, 0, SEEK_SET, &at);
 }
 
-VELA_EXPORT void endutent()
+void utmp_close()
 {
     LockGuard g(&utmp_lock);
     close_file();
 }
 
-VELA_EXPORT struct utmp *getutent()
+struct utmp *utmp_next()
 {
     LockGuard g(&utmp_lock);
     if (!ensure_open() || !read_record(&record, false))
@@ -145,7 +141,7 @@ VELA_EXPORT struct utmp *getutent()
     return &record;
 }
 
-VELA_EXPORT struct utmp *getutid(const struct utmp *key)
+struct utmp *utmp_find_id(const struct utmp *key)
 {
     if (!is_clock_type(key->ut_type) && !is_process_type(key->ut_type)) {
         errno = EINVAL;
@@ -156,7 +152,7 @@ VELA_EXPORT struct utmp *getutid(const struct utmp *key)
     return search([&](const struct utmp &r) { return id_matches(r, k); });
 }
 
-VELA_EXPORT struct utmp *getutline(const struct utmp *key)
+struct utmp *utmp_find_line(const struct utmp *key)
 {
     struct utmp k = *key;
     LockGuard g(&utmp_lock);
@@ -165,7 +161,7 @@ VELA_EXPORT struct utmp *getutline(const struct utmp *key)
 
 // Replaces the record getutid would find, searching the whole file, or
 // appends one; the file stays write-locked from the search to the write.
-VELA_EXPORT struct utmp *pututline(const struct utmp *ut)
+struct utmp *utmp_put(const struct utmp *ut)
 {
     struct utmp rec = *ut;
     LockGuard g(&utmp_lock);
@@ -210,7 +206,7 @@ VELA_EXPORT struct utmp *pututline(const struct utmp *ut)
     return &record;
 }
 
-VELA_EXPORT int utmpname(const char *file)
+int utmp_set_name(const char *file)
 {
     size_t n = strlen(file);
     if (n >= sizeof utmp_path) {
@@ -223,17 +219,29 @@ VELA_EXPORT int utmpname(const char *file)
     return 0;
 }
 
+} // namespace vela
+
+using namespace vela;
+
+VELA_EXPORT void setutent() { utmp_rewind(); }
+VELA_EXPORT void endutent() { utmp_close(); }
+VELA_EXPORT struct utmp *getutent() { return utmp_next(); }
+VELA_EXPORT struct utmp *getutid(const struct utmp *ut) { return utmp_find_id(ut); }
+VELA_EXPORT struct utmp *getutline(const struct utmp *ut) { return utmp_find_line(ut); }
+VELA_EXPORT struct utmp *pututline(const struct utmp *ut) { return utmp_put(ut); }
+VELA_EXPORT int utmpname(const char *file) { return utmp_set_name(file); }
+
 // The utmpx forms: the same record.
-VELA_EXPORT void setutxent() { setutent(); }
-VELA_EXPORT void endutxent() { endutent(); }
-VELA_EXPORT struct utmpx *getutxent() { return (struct utmpx *)getutent(); }
-VELA_EXPORT struct utmpx *getutxid(const struct utmpx *ut) { return (struct utmpx *)getutid((const struct utmp *)ut); }
+VELA_EXPORT void setutxent() { utmp_rewind(); }
+VELA_EXPORT void endutxent() { utmp_close(); }
+VELA_EXPORT struct utmpx *getutxent() { return (struct utmpx *)utmp_next(); }
+VELA_EXPORT struct utmpx *getutxid(const struct utmpx *ut) { return (struct utmpx *)utmp_find_id((const struct utmp *)ut); }
 VELA_EXPORT struct utmpx *getutxline(const struct utmpx *ut)
 {
-    return (struct utmpx *)getutline((const struct utmp *)ut);
+    return (struct utmpx *)utmp_find_line((const struct utmp *)ut);
 }
 VELA_EXPORT struct utmpx *pututxline(const struct utmpx *ut)
 {
-    return (struct utmpx *)pututline((const struct utmp *)ut);
+    return (struct utmpx *)utmp_put((const struct utmp *)ut);
 }
-VELA_EXPORT int utmpxname(const char *file) { return utmpname(file); }
+VELA_EXPORT int utmpxname(const char *file) { return utmp_set_name(file); }

@@ -14,6 +14,16 @@ static_assert(sizeof(struct utmp) == 384 && sizeof(struct utmpx) == 384);
 // only.  0 or a negative error number.
 long append_login_record(const char *path, const struct utmp *ut);
 
+// The utmp file's operations behind both name families (getutent and
+// getutxent, ...), with their contracts; errno is set on failure.
+void utmp_rewind();
+void utmp_close();
+struct utmp *utmp_next();
+struct utmp *utmp_find_id(const struct utmp *key);
+struct utmp *utmp_find_line(const struct utmp *key);
+struct utmp *utmp_put(const struct utmp *ut);
+int utmp_set_name(const char *file);
+
 // Fills the time stamp with the current time.
 void stamp_login_record(struct utmp *ut);
 

@@ -21,6 +21,7 @@
 #include "runtime/kernel/files.h"
 #include "alloc/private.h"
 #include <errno.h>
+#include <limits.h>
 #include <ndbm.h>
 #include <string.h>
 
@@ -395,7 +396,17 @@ bool with_suffix(char *out, size_t room, const char *name, const char *suffix, s
     return true;
 }
 
-constexpr size_t kPathMax = 4096;
+constexpr size_t kPathMax = PATH_MAX;
+
+void release(DBM *db)
+{
+    if (db->dir_fd >= 0)
+        sys(__NR_close, db->dir_fd);
+    if (db->pag_fd >= 0)
+        sys(__NR_close, db->pag_fd);
+    private_free(db->buckets);
+    private_free(db);
+}
 
 } // namespace
 
@@ -447,22 +458,14 @@ VELA_EXPORT DBM *dbm_open(const char *file, int flags, mode_t mode)
     }
     if (r < 0) {
         errno = (int)-r;
-        dbm_close(db);
+        release(db);
         return nullptr;
     }
     db->error = 0;
     return db;
 }
 
-VELA_EXPORT void dbm_close(DBM *db)
-{
-    if (db->dir_fd >= 0)
-        sys(__NR_close, db->dir_fd);
-    if (db->pag_fd >= 0)
-        sys(__NR_close, db->pag_fd);
-    private_free(db->buckets);
-    private_free(db);
-}
+VELA_EXPORT void dbm_close(DBM *db) { release(db); }
 
 // The value, in a buffer of the database's that the next fetch reuses;
 // a null dptr when the key is absent.
