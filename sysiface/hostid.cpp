@@ -1,7 +1,8 @@
 // gethostid, apart from the host name calls since it reaches the resolver.
 #include "runtime/kernel/files.h"
+#include "resolver/lookup/lookup.h"
 #include <netdb.h>
-#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
@@ -27,12 +28,11 @@ VELA_EXPORT long gethostid()
     struct utsname u;
     if (sys(__NR_uname, &u))
         return 0;
-    struct addrinfo hints = {}, *res;
-    hints.ai_family = AF_INET;
-    hints.ai_socktype = SOCK_STREAM;
-    if (getaddrinfo(u.nodename, nullptr, &hints, &res))
+    AddressRecord found[kMaxAddresses];
+    char canon[kCanonSize];
+    if (lookup_name(found, canon, u.nodename, AF_INET, 0) <= 0)
         return 0;
-    uint32_t a = ((const struct sockaddr_in *)res->ai_addr)->sin_addr.s_addr;
-    freeaddrinfo(res);
+    uint32_t a;
+    __builtin_memcpy(&a, found[0].addr, sizeof a);
     return (long)(int32_t)(a << 16 | a >> 16);
 }
