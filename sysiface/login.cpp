@@ -1,6 +1,7 @@
 // login and logout: a session's record in the utmp file (the one utmpname
 // names) and, for login, in wtmp.
 #include "sysiface/utmp.h"
+#include "sysiface/terminal.h"
 #include "runtime/syscall.h"
 #include <string.h>
 #include <unistd.h>
@@ -17,7 +18,7 @@ void terminal_line(char *line, size_t size)
 {
     char path[64];
     for (int fd = 0; fd < 3; fd++) {
-        if (ttyname_r(fd, path, sizeof path))
+        if (terminal_name(fd, path, sizeof path))
             continue;
         const char *name = path;
         if (!strncmp(name, kDevPrefix, sizeof kDevPrefix - 1))
