@@ -135,7 +135,8 @@ int main(void)
     utmpname(path);
     list("with a torn tail");
 
-    /* Read-only: reads work, writes are refused. */
+    /* Read-only: reads work, writes are refused.  Root opens the file for
+     * writing whatever its mode, so there this part is not checked. */
     chmod(path, 0444);
     if (geteuid() != 0) {
         utmpname(path);
@@ -144,7 +145,7 @@ int main(void)
         printf("read-only put: %s\n", pututline(&c) ? "accepted" : "refused");
         endutent();
     } else {
-        printf("read-only read: 1\nread-only put: refused\n");
+        printf("read-only: not checked as root\n");
     }
 
     unlink(path);
