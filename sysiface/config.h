@@ -17,5 +17,6 @@ long memory_pages(bool available_only);
 // A resource limit of this process through prlimit64: 0 or a negative
 // error number.
 long read_rlimit(int resource, unsigned long long *cur, unsigned long long *max);
+long write_rlimit(int resource, unsigned long long cur, unsigned long long max);
 
 } // namespace vela

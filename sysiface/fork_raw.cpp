@@ -27,6 +27,19 @@ namespace vela {
 // forgets the parent's requests).
 void aio_atfork(int who) __attribute__((weak));
 
+void fork_child_fixups()
+{
+    Thread *me = self();
+    me->tid = (int)sys(__NR_set_tid_address, &thread_list_lock_word);
+    me->robust_offset = 0;
+    me->robust_pending = nullptr;
+    me->prev = me->next = me;
+    thread_list_lock_word = 0;
+    libc.threads_minus_1 = 0;
+    if (libc.need_locks)
+        libc.need_locks = -1;
+}
+
 long fork_raw()
 {
     bool handlers = handler_set[0] | handler_set[1];
@@ -37,17 +50,8 @@ long fork_raw()
         aio_atfork(-1);
     lock(&abort_lock);
     long r = sys(__NR_fork);
-    if (r == 0) {
-        Thread *me = self();
-        me->tid = (int)sys(__NR_set_tid_address, &thread_list_lock_word);
-        me->robust_offset = 0;
-        me->robust_pending = nullptr;
-        me->prev = me->next = me;
-        thread_list_lock_word = 0;
-        libc.threads_minus_1 = 0;
-        if (libc.need_locks)
-            libc.need_locks = -1;
-    }
+    if (r == 0)
+        fork_child_fixups();
     unlock(&abort_lock);
     if (aio_atfork)
         aio_atfork(r == 0 ? 1 : 0);

@@ -10,6 +10,11 @@ namespace vela __attribute__((visibility("hidden"))) {
 // negative error number.
 long fork_raw();
 
+// What a new process that copies the calling thread fixes first, before
+// any other code of the library runs in it (called with signals blocked
+// and the abort lock held, as the parent held them).
+void fork_child_fixups();
+
 // execvpe without touching errno: returns only on failure, with a
 // negative error number.
 long exec_search(const char *file, char *const argv[], char *const envp[]);

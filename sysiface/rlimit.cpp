@@ -44,6 +44,17 @@ long read_rlimit(int resource, unsigned long long *cur, unsigned long long *max)
     return r;
 }
 
+long write_rlimit(int resource, unsigned long long cur, unsigned long long max)
+{
+    struct rlimit rl = {cur, max};
+    long r = sys(__NR_prlimit64, 0, resource, &rl, 0);
+    if (r == -ENOSYS) {
+        KernelRlimit32 k = {narrow(cur), narrow(max)};
+        r = sys(__NR_setrlimit, resource, &k);
+    }
+    return r;
+}
+
 } // namespace vela
 
 using namespace vela;
@@ -57,12 +68,7 @@ VELA_EXPORT int getrlimit(int resource, struct rlimit *rl)
 
 VELA_EXPORT int setrlimit(int resource, const struct rlimit *rl)
 {
-    long r = sys(__NR_prlimit64, 0, resource, rl, 0);
-    if (r == -ENOSYS) {
-        KernelRlimit32 k = {narrow(rl->rlim_cur), narrow(rl->rlim_max)};
-        r = sys(__NR_setrlimit, resource, &k);
-    }
-    return (int)finish_syscall(r);
+    return (int)finish_syscall(write_rlimit(resource, rl->rlim_cur, rl->rlim_max));
 }
 
 VELA_EXPORT int prlimit(pid_t pid, int resource, const struct rlimit *rl, struct rlimit *old)

@@ -53,3 +53,18 @@ VELA_EXPORT int get_nprocs() { return (int)cpus_available(); }
 VELA_EXPORT long get_phys_pages() { return memory_pages(false); }
 VELA_EXPORT long get_avphys_pages() { return memory_pages(true); }
 VELA_EXPORT int getpagesize() { return (int)libc.page_size; }
+
+// The 1, 5 and 15 minute load averages, as many as asked for (up to 3).
+VELA_EXPORT int getloadavg(double *avg, int n)
+{
+    if (n < 0)
+        return -1;
+    struct sysinfo si;
+    if (sys(__NR_sysinfo, &si))
+        return -1;
+    if (n > 3)
+        n = 3;
+    for (int i = 0; i < n; i++)
+        avg[i] = (double)si.loads[i] / (1 << SI_LOAD_SHIFT);
+    return n;
+}

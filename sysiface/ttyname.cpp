@@ -1,6 +1,7 @@
 // Terminal names and the login name.
 #include "sysiface/proc_fd.h"
 #include "sysiface/stat.h"
+#include "sysiface/terminal.h"
 #include "runtime/kernel/files.h"
 #include <errno.h>
 #include <stdlib.h>
@@ -15,10 +16,12 @@ constexpr char kControllingTerminal[] = "/dev/tty";
 // ttyname's own buffer: "/dev/pts/" and a number, with room to spare.
 constexpr size_t kTtyNameSize = 32;
 
+} // namespace
+
 // The name the descriptor's /proc/self/fd link gives, checked to be the
 // same file (a terminal opened under another root or since renamed has a
 // link that names something else or nothing).
-int terminal_name(int fd, char *buf, size_t size)
+int vela::terminal_name(int fd, char *buf, size_t size)
 {
     long r = terminal_probe(fd);
     if (r)
@@ -37,8 +40,6 @@ int terminal_name(int fd, char *buf, size_t size)
         return ENODEV;
     return 0;
 }
-
-} // namespace
 
 VELA_EXPORT int ttyname_r(int fd, char *buf, size_t size) { return terminal_name(fd, buf, size); }
 

@@ -1,5 +1,6 @@
 // The thread attribute record: nine words, checked as they are set.
 #include "threading/thread.h"
+#include "alloc/private.h"
 #include <errno.h>
 
 using namespace vela;
@@ -21,8 +22,13 @@ VELA_EXPORT int pthread_attr_init(pthread_attr_t *attr)
     return 0;
 }
 
-VELA_EXPORT int pthread_attr_destroy(pthread_attr_t *)
+VELA_EXPORT int pthread_attr_destroy(pthread_attr_t *attr)
 {
+    ThreadAttr *a = attr_words(attr);
+    if (a->affinity)
+        private_free(a->affinity);
+    a->affinity = nullptr;
+    a->affinity_size = 0;
     return 0;
 }
 

@@ -60,7 +60,8 @@ struct StartRecord {
 };
 static_assert(sizeof(StartRecord) == 20);
 
-// The explicit-scheduling handshake word.
+// The handshake word of a thread whose creator sets its CPU affinity or
+// its scheduling before it may run.
 enum : int { kSchedNone = 0, kSchedPending = 1, kSchedWaiting = 2, kSchedFailed = 3 };
 
 // Signals 33 (cancellation) and 34 (the all-threads call) must reach every
@@ -69,9 +70,10 @@ constexpr KernelSigset kLibrarySignals = {
     {signal_set_of(kSigCancel).word[0] | signal_set_of(kSigSyncCall).word[0],
      signal_set_of(kSigCancel).word[1] | signal_set_of(kSigSyncCall).word[1]}};
 
-// Starts the thread only if the creator managed to set its scheduling;
-// otherwise ends it before it runs application code.  The creator waits
-// for that end on the handshake word, which the kernel then clears.
+// Starts the thread only if the creator managed to set its affinity and
+// scheduling; otherwise ends it before it runs application code.  The
+// creator waits for that end on the handshake word, which the kernel then
+// clears.
 void await_scheduling(StartRecord *r)
 {
     if (!r->handshake)
@@ -227,7 +229,8 @@ int create_thread(pthread_t *handle, const pthread_attr_t *attrp, void *routine,
     StartRecord *rec = (StartRecord *)(((uintptr_t)m.top & -4) - sizeof(StartRecord));
     rec->routine = routine;
     rec->arg = arg;
-    rec->handshake = a.explicit_sched ? kSchedPending : kSchedNone;
+    bool settle = a.explicit_sched || a.affinity;
+    rec->handshake = settle ? kSchedPending : kSchedNone;
 
     KernelSigset old;
     block_signals(kApplicationSignals, &old);
@@ -242,9 +245,14 @@ int create_thread(pthread_t *handle, const pthread_attr_t *attrp, void *routine,
     long tid = __vela_clone(c11 ? start_c11 : start_posix, rec, kThreadCloneFlags, rec, &t->tid,
                             (char *)t + kDescriptorSize + kTpBias, &thread_list_lock_word);
     int err = tid < 0 ? EAGAIN : 0;
-    if (!err && a.explicit_sched) {
-        struct sched_param param = {a.priority};
-        long r = sys(__NR_sched_setscheduler, tid, a.policy, &param);
+    if (!err && settle) {
+        long r = 0;
+        if (a.affinity)
+            r = sys(__NR_sched_setaffinity, tid, a.affinity_size, a.affinity);
+        if (!r && a.explicit_sched) {
+            struct sched_param param = {a.priority};
+            r = sys(__NR_sched_setscheduler, tid, a.policy, &param);
+        }
         if (a_swap(&rec->handshake, r ? kSchedFailed : kSchedNone) == kSchedWaiting)
             futex_wake(&rec->handshake, 1, true);
         if (r) {

@@ -22,7 +22,7 @@ VELA_EXPORT int pthread_setattr_default_np(const pthread_attr_t *attr)
 {
     const ThreadAttr *a = attr_words(attr);
     if (a->stack_top || a->detached || a->explicit_sched || a->policy || a->priority ||
-        a->reserved[0] || a->reserved[1])
+        a->affinity || a->affinity_size)
         return EINVAL;
     size_t stack = a->stack_size < kMaxDefaultStack ? a->stack_size : kMaxDefaultStack;
     size_t guard = a->guard_size < kMaxDefaultGuard ? a->guard_size : kMaxDefaultGuard;

@@ -21,7 +21,10 @@ struct ThreadAttr {
     int explicit_sched;
     int policy;
     int priority;
-    int reserved[2];
+    // The CPU set the new thread is bound to (a library copy, freed by
+    // pthread_attr_destroy) and its size in bytes; none when null.
+    cpu_set_t *affinity;
+    size_t affinity_size;
 };
 static_assert(sizeof(ThreadAttr) == sizeof(pthread_attr_t));
 
