@@ -91,6 +91,15 @@ inline unsigned zero_byte_index(uint32_t x)
     return t ? (unsigned)__builtin_clz(t) >> 3 : 4;
 }
 
+// 0x80 in exactly the bytes of x that are zero, nothing else; lows is
+// 0x7f7f7f7f (~kHighs) from a register.  No carry crosses a byte, so the
+// count of leading zeros over 8 is the index of the first zero byte.
+inline uint32_t zero_bytes(uint32_t x, uint32_t lows)
+{
+    return ~((((x & lows) + lows) | x) | lows);
+}
+inline unsigned first_flagged_byte(uint32_t t) { return (unsigned)__builtin_clz(t) >> 3; }
+
 inline bool word_aligned(const void *p) { return ((uintptr_t)p & kWordMask) == 0; }
 inline bool same_alignment(const void *a, const void *b)
 {
