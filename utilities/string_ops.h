@@ -80,7 +80,14 @@ inline uint32_t has_zero(uint32_t x, uint32_t ones = kOnes, uint32_t highs = kHi
 }
 
 // Every byte of the word set to c.
-inline uint32_t splat(int c) { return (uint32_t)(unsigned char)c * kOnes; }
+// Two rotate-and-insert steps: the compiler would make five instructions of
+// the multiplication by kOnes.
+inline uint32_t splat(int c)
+{
+    uint32_t w = (unsigned char)c;
+    __asm__("rlwimi %0,%0,8,16,23\n\trlwimi %0,%0,16,0,15" : "+r"(w));
+    return w;
+}
 
 // The index in memory order (big-endian: the most significant byte comes
 // first) of the first zero byte of x, or 4 when there is none.  0x80 is set
