@@ -27,6 +27,7 @@ void *fill_memory(void *d, int c, size_t n);                                 // 
 int compare_memory(const void *a, const void *b, size_t n);                  // memcmp
 void *find_byte(const void *s, int c, size_t n);                             // memchr
 void *find_last_byte(const void *s, int c, size_t n);                        // memrchr
+const char *find_zero(const void *s, size_t n);                              // memchr(s, 0, n)
 size_t string_length(const char *s);                                         // strlen
 size_t string_length_max(const char *s, size_t n);                           // strnlen
 char *find_char_or_end(const char *s, int c);                                // strchrnul

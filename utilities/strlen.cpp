@@ -46,7 +46,7 @@ VELA_INTERNAL_ALIAS(strlen, string_length);
 
 VELA_EXPORT size_t strnlen(const char *s, size_t n)
 {
-    const char *z = (const char *)vela::find_byte(s, 0, n);
+    const char *z = vela::find_zero(s, n);
     return z ? (size_t)(z - s) : n;
 }
 

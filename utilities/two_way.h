@@ -165,7 +165,7 @@ struct KnownEnd {
 
 inline const unsigned char *find_terminator(const unsigned char *s, size_t n)
 {
-    return (const unsigned char *)find_byte(s, 0, n);
+    return (const unsigned char *)find_zero(s, n);
 }
 inline const wchar_t *find_terminator(const wchar_t *s, size_t n)
 {
