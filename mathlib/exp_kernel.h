@@ -52,15 +52,20 @@ __attribute__((always_inline)) inline double exp_body(double x, double xtail, ui
         abstop = 0;  // 512 <= |x| < 1024
     }
     double kd = x * k.n_over_ln2 + k.round_shift;
-    uint64_t ki = asuint64(kd);
+    // k is in the low word of kd; only its low bits are needed.
+    uint32_t ki = low_word(kd);
     kd -= k.round_shift;
     double r = x + kd * k.neg_ln2_hi_n + kd * k.neg_ln2_lo_n;
     if (has_tail)
         r += xtail;
-    uint64_t idx = 2 * (ki % table_size);
-    uint64_t top = (ki << (52 - table_bits)) + sign;
-    double tail = asdouble(exp_table[idx]);
-    uint64_t sbits = exp_table[idx + 1] + top;
+    // Entry i: the tail as a double, then the bits of scale less i << 45,
+    // read as words from one address.  k << 45 and the sign have nothing
+    // in the low word, so the scale's exponent is a 32-bit addition.
+    using AliasDouble = double __attribute__((may_alias));
+    const uint32_t *e = (const uint32_t *)exp_table + 4 * (ki % table_size);
+    double tail = *(const AliasDouble *)e;
+    uint32_t shigh = e[2] + (ki << (52 - table_bits - 32)) + uint32_t(sign >> 32);
+    uint64_t sbits = uint64_t(shigh) << 32 | e[3];
     double r2 = r * r;
     double tmp = tail + r + r2 * (k.C2 + r * k.C3) + r2 * r2 * (k.C4 + r * k.C5);
     if (VELA_UNLIKELY(abstop == 0))
