@@ -131,7 +131,7 @@ double pow(double x, double y)
     double hi = log_body(ix, &lo);
     double ehi = y * hi;
     double elo = y * lo + __builtin_fma(y, hi, -ehi);
-    return exp_body<true>(ehi, elo, sign);
+    return exp_body<true>(ehi, elo, sign, *constants(&exp_constants), exp_table);
 }
 
 } // namespace vela
