@@ -200,9 +200,11 @@ double expm1(double x)
 
 } // namespace vela
 
-VELA_EXPORT double exp(double x) { return vela::exp(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT double exp(double) __attribute__((alias("_ZN4vela3expEd")));
 VELA_EXPORT long double expl(long double x) { return vela::exp(double(x)); }
-VELA_EXPORT double exp2(double x) { return vela::exp2(x); }
+VELA_EXPORT double exp2(double) __attribute__((alias("_ZN4vela4exp2Ed")));
 VELA_EXPORT long double exp2l(long double x) { return vela::exp2(double(x)); }
 VELA_EXPORT double expm1(double x) { return vela::expm1(x); }
 VELA_EXPORT long double expm1l(long double x) { return vela::expm1(double(x)); }

@@ -81,6 +81,8 @@ float exp2f(float x)
 
 } // namespace vela
 
-VELA_EXPORT float expf(float x) { return vela::expf(x); }
-VELA_EXPORT float exp2f(float x) { return vela::exp2f(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT float expf(float) __attribute__((alias("_ZN4vela4expfEf")));
+VELA_EXPORT float exp2f(float) __attribute__((alias("_ZN4vela5exp2fEf")));
 VELA_EXPORT float expm1f(float x) { return float(vela::expm1(double(x))); }

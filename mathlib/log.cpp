@@ -77,5 +77,7 @@ double log(double x)
 
 } // namespace vela
 
-VELA_EXPORT double log(double x) { return vela::log(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT double log(double) __attribute__((alias("_ZN4vela3logEd")));
 VELA_EXPORT long double logl(long double x) { return vela::log(double(x)); }

@@ -69,4 +69,6 @@ float logf(float x)
 
 } // namespace vela
 
-VELA_EXPORT float logf(float x) { return vela::logf(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT float logf(float) __attribute__((alias("_ZN4vela4logfEf")));

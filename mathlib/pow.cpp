@@ -136,7 +136,9 @@ double pow(double x, double y)
 
 } // namespace vela
 
-VELA_EXPORT double pow(double x, double y) { return vela::pow(x, y); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT double pow(double, double) __attribute__((alias("_ZN4vela3powEdd")));
 VELA_EXPORT long double powl(long double x, long double y) { return vela::pow(double(x), double(y)); }
 // The double result rounds to float once more; the double has about 52
 // more bits than needed, so the float result is correctly rounded in

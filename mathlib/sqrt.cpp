@@ -170,6 +170,8 @@ float sqrtf(float x)
 
 } // namespace vela
 
-VELA_EXPORT double sqrt(double x) { return vela::sqrt(x); }
-VELA_EXPORT float sqrtf(float x) { return vela::sqrtf(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT double sqrt(double) __attribute__((alias("_ZN4vela4sqrtEd")));
+VELA_EXPORT float sqrtf(float) __attribute__((alias("_ZN4vela5sqrtfEf")));
 VELA_EXPORT long double sqrtl(long double x) { return vela::sqrt(double(x)); }
