@@ -27,4 +27,23 @@ __attribute__((always_inline)) inline void local_addresses(const A &a, const B &
 #endif
 }
 
+// The same for three objects.
+template <class A, class B, class C>
+__attribute__((always_inline)) inline void local_addresses(const A &a, const B &b, const C &c, const A **pa,
+                                                           const B **pb, const C **pc)
+{
+#ifdef __PIC__
+    uintptr_t lr;
+    __asm__("mflr %3\n\tbcl 20,31,1f\n1:\tmflr %0\n\tmtlr %3\n\t"
+            "addis %1,%0,%5-1b@ha\n\taddis %2,%0,%6-1b@ha\n\taddis %0,%0,%4-1b@ha\n\t"
+            "addi %1,%1,%5-1b@l\n\taddi %2,%2,%6-1b@l\n\taddi %0,%0,%4-1b@l"
+            : "=&b"(*pa), "=&b"(*pb), "=&b"(*pc), "=&r"(lr)
+            : "s"(&a), "s"(&b), "s"(&c));
+#else
+    *pa = constants(&a);
+    *pb = &b;
+    *pc = &c;
+#endif
+}
+
 } // namespace vela
