@@ -92,13 +92,13 @@ __attribute__((noinline)) double exp_outside(double x, uint32_t abstop)
 
 double exp(double x)
 {
-    uint32_t abstop = top12(x) & 0x7ff;
+    uint32_t abstop = (high_word_kept(x) >> 20) & 0x7ff;
     if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top))
         return exp_outside(x, abstop);
     const ExpConstants *k;
     const uint64_t *table;
     local_addresses(exp_constants, exp_table[0], &k, &table);
-    return exp_body<false>(x, 0.0, 0, *k, table);
+    return exp_body<false, true>(x, 0.0, 0, *k, table);
 }
 
 double exp2(double x)

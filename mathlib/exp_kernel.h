@@ -34,15 +34,26 @@ struct ExpConstants {
 inline constexpr ExpConstants exp_constants = {expk::n_over_ln2, expk::round_shift, expk::neg_ln2_hi_n,
                                                expk::neg_ln2_lo_n, expk::C2, expk::C3, expk::C4, expk::C5};
 
+// The high word of x, through a stack slot the compiler does not know holds
+// x: it keeps x in its register afterwards instead of reloading it.
+inline uint32_t high_word_kept(double x)
+{
+    double slot;
+    uint32_t hi;
+    __asm__("stfd%U1%X1 %2,%1\n\tlwz%U1%X1 %0,%1" : "=r"(hi), "=m"(slot) : "f"(x));
+    return hi;
+}
+
 // e^(x + xtail); has_tail false skips the addition of xtail (0 for exp).
-// The caller passes the constant block and exp_table.
-template <bool has_tail>
+// The caller passes the constant block and exp_table; in_range says it
+// has seen 2^-54 <= |x| < 512.
+template <bool has_tail, bool in_range = false>
 __attribute__((always_inline)) inline double exp_body(double x, double xtail, uint64_t sign, const ExpConstants &k,
                                                       const uint64_t *exp_table)
 {
     using namespace expk;
-    uint32_t abstop = top12(x) & 0x7ff;
-    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
+    uint32_t abstop = in_range ? 1 : top12(x) & 0x7ff;
+    if (!in_range && VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
         if (abstop < tiny_top) {
             double one = 1.0 + x;
             return sign ? -one : one;
