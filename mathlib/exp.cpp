@@ -65,23 +65,40 @@ double exp_scale_special(double tmp, uint64_t sbits, uint64_t ki)
     return 0x1p-1022 * y;
 }
 
-double exp_dd(double x, double xtail, uint64_t sign) { return exp_body<true>(x, xtail, sign); }
+double exp_dd(double x, double xtail, uint64_t sign)
+{
+    return exp_body<true>(x, xtail, sign, *constants(&exp_constants), exp_table);
+}
+
+namespace {
+
+// |x| < 2^-54 or |x| >= 512, out of line so that the common path uses no
+// other constant than its two tables.
+__attribute__((noinline)) double exp_outside(double x, uint32_t abstop)
+{
+    if (abstop < tiny_top)
+        return 1.0 + x;  // inexact, and rounds the right way
+    if (abstop >= big_top) {
+        if (asuint64(x) == asuint64(-__builtin_inf()))
+            return 0.0;
+        if (abstop == 0x7ff)
+            return 1.0 + x;  // NaN or +infinity
+        return (asuint64(x) >> 63) ? underflow(0) : overflow(0);
+    }
+    return exp_body<false>(x, 0.0, 0, *constants(&exp_constants), exp_table);
+}
+
+} // namespace
 
 double exp(double x)
 {
-    uint32_t abstop = top12(x) & 0x7ff;
-    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
-        if (abstop < tiny_top)
-            return 1.0 + x;  // inexact, and rounds the right way
-        if (abstop >= big_top) {
-            if (asuint64(x) == asuint64(-__builtin_inf()))
-                return 0.0;
-            if (abstop == 0x7ff)
-                return 1.0 + x;  // NaN or +infinity
-            return (asuint64(x) >> 63) ? underflow(0) : overflow(0);
-        }
-    }
-    return exp_body<false>(x, 0.0, 0);
+    uint32_t abstop = (high_word_kept(x) >> 20) & 0x7ff;
+    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top))
+        return exp_outside(x, abstop);
+    const ExpConstants *k;
+    const uint64_t *table;
+    local_addresses(exp_constants, exp_table[0], &k, &table);
+    return exp_body<false, true>(x, 0.0, 0, *k, table);
 }
 
 double exp2(double x)
@@ -183,9 +200,11 @@ double expm1(double x)
 
 } // namespace vela
 
-VELA_EXPORT double exp(double x) { return vela::exp(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT double exp(double) __attribute__((alias("_ZN4vela3expEd")));
 VELA_EXPORT long double expl(long double x) { return vela::exp(double(x)); }
-VELA_EXPORT double exp2(double x) { return vela::exp2(x); }
+VELA_EXPORT double exp2(double) __attribute__((alias("_ZN4vela4exp2Ed")));
 VELA_EXPORT long double exp2l(long double x) { return vela::exp2(double(x)); }
 VELA_EXPORT double expm1(double x) { return vela::expm1(x); }
 VELA_EXPORT long double expm1l(long double x) { return vela::expm1(double(x)); }

@@ -5,6 +5,7 @@
 
 #include "mathlib/data.h"
 #include "mathlib/internal.h"
+#include "mathlib/local_address.h"
 
 namespace vela __attribute__((visibility("hidden"))) {
 
@@ -33,14 +34,26 @@ struct ExpConstants {
 inline constexpr ExpConstants exp_constants = {expk::n_over_ln2, expk::round_shift, expk::neg_ln2_hi_n,
                                                expk::neg_ln2_lo_n, expk::C2, expk::C3, expk::C4, expk::C5};
 
+// The high word of x, through a stack slot the compiler does not know holds
+// x: it keeps x in its register afterwards instead of reloading it.
+inline uint32_t high_word_kept(double x)
+{
+    double slot;
+    uint32_t hi;
+    __asm__("stfd%U1%X1 %2,%1\n\tlwz%U1%X1 %0,%1" : "=r"(hi), "=m"(slot) : "f"(x));
+    return hi;
+}
+
 // e^(x + xtail); has_tail false skips the addition of xtail (0 for exp).
-template <bool has_tail>
-__attribute__((always_inline)) inline double exp_body(double x, double xtail, uint64_t sign)
+// The caller passes the constant block and exp_table; in_range says it
+// has seen 2^-54 <= |x| < 512.
+template <bool has_tail, bool in_range = false>
+__attribute__((always_inline)) inline double exp_body(double x, double xtail, uint64_t sign, const ExpConstants &k,
+                                                      const uint64_t *exp_table)
 {
     using namespace expk;
-    const ExpConstants &k = *constants(&exp_constants);
-    uint32_t abstop = top12(x) & 0x7ff;
-    if (VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
+    uint32_t abstop = in_range ? 1 : top12(x) & 0x7ff;
+    if (!in_range && VELA_UNLIKELY(abstop - tiny_top >= scale_top - tiny_top)) {
         if (abstop < tiny_top) {
             double one = 1.0 + x;
             return sign ? -one : one;
@@ -52,15 +65,20 @@ __attribute__((always_inline)) inline double exp_body(double x, double xtail, ui
         abstop = 0;  // 512 <= |x| < 1024
     }
     double kd = x * k.n_over_ln2 + k.round_shift;
-    uint64_t ki = asuint64(kd);
+    // k is in the low word of kd; only its low bits are needed.
+    uint32_t ki = low_word(kd);
     kd -= k.round_shift;
     double r = x + kd * k.neg_ln2_hi_n + kd * k.neg_ln2_lo_n;
     if (has_tail)
         r += xtail;
-    uint64_t idx = 2 * (ki % table_size);
-    uint64_t top = (ki << (52 - table_bits)) + sign;
-    double tail = asdouble(exp_table[idx]);
-    uint64_t sbits = exp_table[idx + 1] + top;
+    // Entry i: the tail as a double, then the bits of scale less i << 45,
+    // read as words from one address.  k << 45 and the sign have nothing
+    // in the low word, so the scale's exponent is a 32-bit addition.
+    using AliasDouble = double __attribute__((may_alias));
+    const uint32_t *e = (const uint32_t *)exp_table + 4 * (ki % table_size);
+    double tail = *(const AliasDouble *)e;
+    uint32_t shigh = e[2] + (ki << (52 - table_bits - 32)) + uint32_t(sign >> 32);
+    uint64_t sbits = uint64_t(shigh) << 32 | e[3];
     double r2 = r * r;
     double tmp = tail + r + r2 * (k.C2 + r * k.C3) + r2 * r2 * (k.C4 + r * k.C5);
     if (VELA_UNLIKELY(abstop == 0))

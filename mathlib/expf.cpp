@@ -4,6 +4,7 @@
 #include <math.h>
 #include "mathlib/data.h"
 #include "mathlib/internal.h"
+#include "mathlib/local_address.h"
 
 namespace vela {
 namespace {
@@ -25,9 +26,9 @@ struct ExpfConstants {
 constexpr ExpfConstants expf_constants = {n_over_ln2, round_shift, expf_P0, expf_P1, expf_P2, 1.0};
 constexpr ExpfConstants exp2f_constants = {1.0, exp2f_shift, exp2f_P0, exp2f_P1, exp2f_P2, 1.0};
 
-inline float finish(double r, uint64_t ki, const ExpfConstants &k)
+inline float finish(double r, uint64_t ki, const ExpfConstants &k, const uint64_t *table)
 {
-    uint64_t t = expf_table[ki % 32] + (ki << 47);
+    uint64_t t = table[ki % 32] + (ki << 47);
     double s = asdouble(t);
     double z = k.p0 * r + k.p1;
     double r2 = r * r;
@@ -38,25 +39,43 @@ inline float finish(double r, uint64_t ki, const ExpfConstants &k)
 
 } // namespace
 
-float expf(float x)
+namespace {
+
+inline float expf_body(float x, const ExpfConstants &k, const uint64_t *table)
 {
-    uint32_t abstop = (asuint(x) >> 20) & 0x7ff;
-    if (VELA_UNLIKELY(abstop >= 0x42b)) {  // |x| >= 88
-        if (asuint(x) == asuint(-__builtin_inff()))
-            return 0.0f;
-        if (abstop >= 0x7f8)
-            return x + x;
-        if (x > 0x1.62e42ep6f)
-            return overflowf(0);
-        if (x < -0x1.9fe368p6f)
-            return underflowf(0);
-    }
-    const ExpfConstants &k = *constants(&expf_constants);
     double z = k.scale * double(x);
     double kd = z + k.shift;
     uint64_t ki = asuint64(kd);
     kd -= k.shift;
-    return finish(z - kd, ki, k);
+    return finish(z - kd, ki, k, table);
+}
+
+// |x| >= 88, out of line so that the common path uses no other constant
+// than its two tables.
+__attribute__((noinline)) float expf_outside(float x, uint32_t abstop)
+{
+    if (asuint(x) == asuint(-__builtin_inff()))
+        return 0.0f;
+    if (abstop >= 0x7f8)
+        return x + x;
+    if (x > 0x1.62e42ep6f)
+        return overflowf(0);
+    if (x < -0x1.9fe368p6f)
+        return underflowf(0);
+    return expf_body(x, *constants(&expf_constants), expf_table);
+}
+
+} // namespace
+
+float expf(float x)
+{
+    uint32_t abstop = (asuint(x) >> 20) & 0x7ff;
+    if (VELA_UNLIKELY(abstop >= 0x42b))  // |x| >= 88
+        return expf_outside(x, abstop);
+    const ExpfConstants *k;
+    const uint64_t *table;
+    local_addresses(expf_constants, expf_table[0], &k, &table);
+    return expf_body(x, *k, table);
 }
 
 float exp2f(float x)
@@ -76,11 +95,13 @@ float exp2f(float x)
     double kd = double(x) + k.shift;
     uint64_t ki = asuint64(kd);
     kd -= k.shift;
-    return finish(double(x) - kd, ki, k);
+    return finish(double(x) - kd, ki, k, expf_table);
 }
 
 } // namespace vela
 
-VELA_EXPORT float expf(float x) { return vela::expf(x); }
-VELA_EXPORT float exp2f(float x) { return vela::exp2f(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT float expf(float) __attribute__((alias("_ZN4vela4expfEf")));
+VELA_EXPORT float exp2f(float) __attribute__((alias("_ZN4vela5exp2fEf")));
 VELA_EXPORT float expm1f(float x) { return float(vela::expm1(double(x))); }

@@ -9,6 +9,7 @@
 #include <math.h>
 #include "mathlib/data.h"
 #include "mathlib/internal.h"
+#include "mathlib/local_address.h"
 
 namespace vela {
 namespace {
@@ -45,23 +46,19 @@ constexpr LogConstants log_constants = {1.0, ln2_hi, ln2_lo, -0.5, int_bias};
 
 } // namespace
 
-double log(double x)
+namespace {
+
+// The main path, for ix the bits of a positive normal x outside the
+// window near 1.
+inline double log_body(uint64_t ix, const LogConstants &c, const LogEntry *table, const double *A)
 {
-    uint64_t ix = asuint64(x);
-    if (VELA_UNLIKELY(ix - near1_lo < near1_hi - near1_lo)) {
-        if (ix == asuint64(1.0))
-            return 0.0;
-        return log_near1(x);
-    }
-    double special;
-    if (VELA_UNLIKELY(log_input_special(ix)) && log_special(x, &ix, &special))
-        return special;
-    const LogConstants &c = *constants(&log_constants);
-    uint64_t tmp = ix - off;
-    uint64_t i = (tmp >> 45) % 128;
-    int32_t k = int32_t(tmp >> 32) >> 20;
-    double z = asdouble(ix - (tmp & (0xfffull << 52)));
-    const LogEntry &e = log_table[i];
+    // off has nothing in the low word: the reduction is done on the high
+    // word alone.
+    uint32_t high = uint32_t(ix >> 32), tmp = high - uint32_t(off >> 32);
+    uint32_t i = (tmp >> 13) % 128;
+    int32_t k = int32_t(tmp) >> 20;
+    double z = asdouble(uint64_t(high - (tmp & 0xfff00000)) << 32 | uint32_t(ix));
+    const LogEntry &e = table[i];
     double p = z * e.invc;
     double plo = __builtin_fma(z, e.invc, -p);
     double r = p - c.one;  // r + plo = z invc - 1 exactly
@@ -69,13 +66,43 @@ double log(double x)
     double w = kd * c.ln2_hi + e.logc;  // exact
     double hi = w + r;
     double lo = w - hi + r + (kd * c.ln2_lo + e.logctail + (plo - plo * r));
-    const double *A = log_poly;
     double r2 = r * r;
     double y = lo + r2 * c.neg_half + r2 * r * (A[0] + r * A[1] + r2 * (A[2] + r * A[3])) + hi;
     return y;
 }
 
+// The window near 1 and the special inputs, out of line so that the common
+// path uses no other constant than its tables.
+__attribute__((noinline)) double log_outside(double x, uint64_t ix)
+{
+    if (ix - near1_lo < near1_hi - near1_lo) {
+        if (ix == asuint64(1.0))
+            return 0.0;
+        return log_near1(x);
+    }
+    double special;
+    if (log_special(x, &ix, &special))
+        return special;
+    return log_body(ix, *constants(&log_constants), log_table, log_poly);
+}
+
+} // namespace
+
+double log(double x)
+{
+    uint64_t ix = asuint64(x);
+    if (VELA_UNLIKELY(ix - near1_lo < near1_hi - near1_lo) || VELA_UNLIKELY(log_input_special(ix)))
+        return log_outside(x, ix);
+    const LogConstants *c;
+    const LogEntry *table;
+    const double *A;
+    local_addresses(log_constants, log_table[0], log_poly[0], &c, &table, &A);
+    return log_body(ix, *c, table, A);
+}
+
 } // namespace vela
 
-VELA_EXPORT double log(double x) { return vela::log(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT double log(double) __attribute__((alias("_ZN4vela3logEd")));
 VELA_EXPORT long double logl(long double x) { return vela::log(double(x)); }

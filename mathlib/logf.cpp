@@ -3,6 +3,7 @@
 #include <math.h>
 #include "mathlib/data.h"
 #include "mathlib/internal.h"
+#include "mathlib/local_address.h"
 
 namespace vela {
 namespace {
@@ -27,9 +28,31 @@ constexpr LogfConstants logf_constants = {1.0, ln2, A0, A1, A2, int_bias};
 
 } // namespace
 
-float logf(float x)
+namespace {
+
+// The main path, for ix the bits of a positive normal x outside the
+// window near 1.
+inline float logf_body(uint32_t ix, const LogfConstants &c, const LogfEntry *table)
 {
-    uint32_t ix = asuint(x);
+    uint32_t tmp = ix - off;
+    uint32_t i = (tmp >> 19) % 16;
+    int32_t k = int32_t(tmp) >> 23;
+    double z = double(asfloat(ix - (tmp & 0xff800000)));
+    const LogfEntry &e = table[i];
+    double r = z * e.invc - c.one;
+    double y0 = e.logc + int_to_double(k, c.bias) * c.ln2;
+    double r2 = r * r;
+    double y = c.A1 * r + c.A2;
+    y = c.A0 * r2 + y;
+    y = y * r2 + (y0 + r);
+    return float(y);
+}
+
+// 1, zeros, infinities, NaNs, negative and subnormal numbers, and the
+// window near 1: out of line, so that the common path uses no other
+// constant than its two tables.
+__attribute__((noinline)) float logf_outside(float x, uint32_t ix)
+{
     if (VELA_UNLIKELY(ix == 0x3f800000))
         return 0.0f;
     if (VELA_UNLIKELY(ix - 0x00800000 >= 0x7f800000 - 0x00800000)) {
@@ -52,21 +75,24 @@ float logf(float x)
             p = log1p_series[j] + r * p;
         return float(r + r * r * p);
     }
-    const LogfConstants &c = *constants(&logf_constants);
-    uint32_t tmp = ix - off;
-    uint32_t i = (tmp >> 19) % 16;
-    int32_t k = int32_t(tmp) >> 23;
-    double z = double(asfloat(ix - (tmp & 0xff800000)));
-    const LogfEntry &e = logf_table[i];
-    double r = z * e.invc - c.one;
-    double y0 = e.logc + int_to_double(k, c.bias) * c.ln2;
-    double r2 = r * r;
-    double y = c.A1 * r + c.A2;
-    y = c.A0 * r2 + y;
-    y = y * r2 + (y0 + r);
-    return float(y);
+    return logf_body(ix, *constants(&logf_constants), logf_table);
+}
+
+} // namespace
+
+float logf(float x)
+{
+    uint32_t ix = asuint(x);
+    if (VELA_UNLIKELY(ix - 0x00800000 >= 0x7f800000 - 0x00800000) || VELA_UNLIKELY(ix - near1_lo < near1_size))
+        return logf_outside(x, ix);
+    const LogfConstants *c;
+    const LogfEntry *table;
+    local_addresses(logf_constants, logf_table[0], &c, &table);
+    return logf_body(ix, *c, table);
 }
 
 } // namespace vela
 
-VELA_EXPORT float logf(float x) { return vela::logf(x); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT float logf(float) __attribute__((alias("_ZN4vela4logfEf")));

@@ -44,25 +44,34 @@ namespace {
 
 // log x = hi + lo for the bits ix of a positive normal double; inlined
 // into pow, and out of line as log_dd for the other families.
+// The constants of the logarithm in one block (one address load).
+struct PowLogConstants {
+    double one, ln2_hi, ln2_lo, neg_half, bias;
+};
+constexpr PowLogConstants pow_log_constants = {1.0, ln2_hi, ln2_lo, -0.5, int_bias};
+
 __attribute__((always_inline)) inline double log_body(uint64_t ix, double *lo_out)
 {
-    uint64_t tmp = ix - off;
-    uint64_t i = (tmp >> 45) % 128;
-    int64_t k = int64_t(tmp) >> 52;
-    double z = asdouble(ix - (tmp & (0xfffull << 52)));
-    double kd = double(k);
+    const PowLogConstants &c = *constants(&pow_log_constants);
+    // off has nothing in the low word: the reduction is done on the high
+    // word alone.
+    uint32_t high = uint32_t(ix >> 32), tmp = high - uint32_t(off >> 32);
+    uint32_t i = (tmp >> 13) % 128;
+    int32_t k = int32_t(tmp) >> 20;
+    double z = asdouble(uint64_t(high - (tmp & 0xfff00000)) << 32 | uint32_t(ix));
+    double kd = int_to_double(k, c.bias);
     const LogEntry &e = pow_log_table[i];
     double p = z * e.invc;
     double plo = __builtin_fma(z, e.invc, -p);
-    double r = p - 1.0;  // r + plo = z invc - 1 exactly
+    double r = p - c.one;  // r + plo = z invc - 1 exactly
 
     // k ln2 + log c + r, exactly up to the tails.
-    double t1 = kd * ln2_hi + e.logc;
+    double t1 = kd * c.ln2_hi + e.logc;
     double t2 = t1 + r;
-    double lo1 = kd * ln2_lo + e.logctail;
+    double lo1 = kd * c.ln2_lo + e.logctail;
     double lo2 = t1 - t2 + r;
     // -r^2/2 with its rounding error.
-    double ar = -0.5 * r;
+    double ar = c.neg_half * r;
     double ar2 = r * ar;
     double hi = t2 + ar2;
     double lo3 = __builtin_fma(ar, r, -ar2);
@@ -131,12 +140,14 @@ double pow(double x, double y)
     double hi = log_body(ix, &lo);
     double ehi = y * hi;
     double elo = y * lo + __builtin_fma(y, hi, -ehi);
-    return exp_body<true>(ehi, elo, sign);
+    return exp_body<true>(ehi, elo, sign, *constants(&exp_constants), exp_table);
 }
 
 } // namespace vela
 
-VELA_EXPORT double pow(double x, double y) { return vela::pow(x, y); }
+// The public names are the internal functions themselves: no branch
+// from one to the other.
+VELA_EXPORT double pow(double, double) __attribute__((alias("_ZN4vela3powEdd")));
 VELA_EXPORT long double powl(long double x, long double y) { return vela::pow(double(x), double(y)); }
 // The double result rounds to float once more; the double has about 52
 // more bits than needed, so the float result is correctly rounded in

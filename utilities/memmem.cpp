@@ -62,10 +62,7 @@ VELA_EXPORT void *memmem(const void *hay, size_t hl, const void *needle, size_t 
     case 4: return (void *)vela::search4(h, k, n);
     }
     vela::two_way::ByteSkip skip;
-    for (auto &w : skip.present)
-        w = 0;
-    for (size_t i = 0; i < nl; i++)
-        skip.add(n[i], i);
+    skip.build(n, nl);
     vela::two_way::KnownEnd<Byte> end{h + k};
     return (void *)vela::two_way::search(h, n, nl, end, &skip);
 }

@@ -2,8 +2,8 @@
 //
 // Short fills store single bytes from both ends at once; longer ones align
 // the pointer, store words from both ends to cover the ragged edges, and
-// fill the middle in 32-byte blocks, which may overlap what the end stores
-// already wrote.
+// fill the middle (beyond 64 bytes) in 32-byte blocks, which may overlap
+// what the end stores already wrote.
 #include "utilities/string_ops.h"
 #include <string.h>
 #include <strings.h>
@@ -40,6 +40,14 @@ VELA_EXPORT void *memset(void *dst, int c, size_t n)
     *(Word *)(d + 12) = w, *(Word *)(d + 16) = w, *(Word *)(d + 20) = w, *(Word *)(d + 24) = w;
     *(Word *)(d + n - 28) = w, *(Word *)(d + n - 24) = w, *(Word *)(d + n - 20) = w,
         *(Word *)(d + n - 16) = w;
+    // The first and last 28 bytes cover up to 56; two more words cover up
+    // to 64 without the set-up of the block loop.
+    if (n <= 56)
+        return dst;
+    if (n <= 64) {
+        *(Word *)(d + 28) = w, *(Word *)(d + 32) = w;
+        return dst;
+    }
     // The first 28 and last 28 bytes are done; the blocks start at a
     // multiple of 8 within the first 32 bytes, and what they leave at the
     // end the end stores cover.

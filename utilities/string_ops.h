@@ -27,6 +27,7 @@ void *fill_memory(void *d, int c, size_t n);                                 // 
 int compare_memory(const void *a, const void *b, size_t n);                  // memcmp
 void *find_byte(const void *s, int c, size_t n);                             // memchr
 void *find_last_byte(const void *s, int c, size_t n);                        // memrchr
+const char *find_zero(const void *s, size_t n);                              // memchr(s, 0, n)
 size_t string_length(const char *s);                                         // strlen
 size_t string_length_max(const char *s, size_t n);                           // strnlen
 char *find_char_or_end(const char *s, int c);                                // strchrnul
@@ -80,7 +81,14 @@ inline uint32_t has_zero(uint32_t x, uint32_t ones = kOnes, uint32_t highs = kHi
 }
 
 // Every byte of the word set to c.
-inline uint32_t splat(int c) { return (uint32_t)(unsigned char)c * kOnes; }
+// Two rotate-and-insert steps: the compiler would make five instructions of
+// the multiplication by kOnes.
+inline uint32_t splat(int c)
+{
+    uint32_t w = (unsigned char)c;
+    __asm__("rlwimi %0,%0,8,16,23\n\trlwimi %0,%0,16,0,15" : "+r"(w));
+    return w;
+}
 
 // The index in memory order (big-endian: the most significant byte comes
 // first) of the first zero byte of x, or 4 when there is none.  0x80 is set
@@ -90,6 +98,15 @@ inline unsigned zero_byte_index(uint32_t x)
     uint32_t t = ~((((x & 0x7F7F7F7Fu) + 0x7F7F7F7Fu) | x) | 0x7F7F7F7Fu);
     return t ? (unsigned)__builtin_clz(t) >> 3 : 4;
 }
+
+// 0x80 in exactly the bytes of x that are zero, nothing else; lows is
+// 0x7f7f7f7f (~kHighs) from a register.  No carry crosses a byte, so the
+// count of leading zeros over 8 is the index of the first zero byte.
+inline uint32_t zero_bytes(uint32_t x, uint32_t lows)
+{
+    return ~((((x & lows) + lows) | x) | lows);
+}
+inline unsigned first_flagged_byte(uint32_t t) { return (unsigned)__builtin_clz(t) >> 3; }
 
 inline bool word_aligned(const void *p) { return ((uintptr_t)p & kWordMask) == 0; }
 inline bool same_alignment(const void *a, const void *b)

@@ -41,14 +41,13 @@ const Byte *search4(const Byte *h, const Byte *n)
 
 const Byte *search_long(const Byte *h, const Byte *n)
 {
-    two_way::ByteSkip skip;
-    for (auto &w : skip.present)
-        w = 0;
     size_t l = 0;
-    for (; n[l] && h[l]; l++)
-        skip.add(n[l], l);
+    while (n[l] && h[l])
+        l++;
     if (n[l])
         return nullptr;  // the haystack is shorter than the needle
+    two_way::ByteSkip skip;
+    skip.build(n, l);
     two_way::LazyEnd<Byte> end{h + l};
     return two_way::search(h, n, l, end, &skip);
 }

@@ -6,7 +6,7 @@
 //
 // The byte searches (strstr, memmem) first look at the last byte of the
 // window: a byte the needle does not contain shifts by the needle's
-// length, one it does contain aligns its last occurrence.  The wide search
+// length, one it does contain aligns its last occurrence (ByteSkip).  The wide search
 // (wcsstr) has no such table and starts every step with the comparisons.
 //
 // The haystack's end is found by an End policy: ensure(h, l) makes sure at
@@ -76,17 +76,33 @@ Factors factorise(const T *n, size_t l)
     return f;
 }
 
-// Which bytes occur in the needle, and for each byte one more than the
-// index of its last occurrence.
+// How far the window may move when its last byte is b: l - 1 - the index
+// of b's last occurrence in the needle (0 for the needle's own last byte),
+// l when b does not occur.  One byte per entry, so the table is quick to
+// fill; a distance above 255 (needles longer than that) is stored as 255,
+// which is a shorter move than allowed and so never misses a match.  A
+// byte absent from the needle thus moves the window by l exactly as a
+// byte set would say, with one load instead of a set test and a load.
 struct ByteSkip {
-    size_t shift[256];
-    uint32_t present[8];
-    void add(unsigned char b, size_t i)
+    alignas(8) unsigned char dist[256];
+    static constexpr size_t kMax = 255;
+    void build(const unsigned char *n, size_t l)
     {
-        present[b >> 5] |= 1u << (b & 31);
-        shift[b] = i + 1;
+        // The far distance in all 256 entries, eight bytes per store: a
+        // store of a double moves its bits unchanged.
+        uint32_t w = splat(int(l < kMax ? l : kMax));
+        using Doubleword = double __attribute__((may_alias));
+        Doubleword f = __builtin_bit_cast(double, (uint64_t)w << 32 | w);
+        __asm__("" : "+d"(f));  // keep it in a floating-point register
+        Doubleword *p = (Doubleword *)dist;
+#pragma GCC unroll 8
+        for (int i = 0; i < 32; i++)
+            p[i] = f;
+        for (size_t i = 0; i < l; i++) {
+            size_t d = l - 1 - i;
+            dist[n[i]] = (unsigned char)(d < kMax ? d : kMax);
+        }
     }
-    bool has(unsigned char b) const { return present[b >> 5] >> (b & 31) & 1; }
 };
 
 // The search proper.  Periodic needles carry a memory r of elements known
@@ -106,12 +122,7 @@ const T *search_with(const T *h, const T *n, size_t l, End &end, const ByteSkip 
             last = end.z - l;
         }
         if (skip) {
-            unsigned char x = (unsigned char)h[l - 1];
-            if (!skip->has(x)) {
-                h += l, r = 0;
-                continue;
-            }
-            size_t k = l - skip->shift[x];
+            size_t k = skip->dist[(unsigned char)h[l - 1]];
             if (k) {
                 h += Periodic && k < r ? r : k;
                 r = 0;
@@ -154,7 +165,7 @@ struct KnownEnd {
 
 inline const unsigned char *find_terminator(const unsigned char *s, size_t n)
 {
-    return (const unsigned char *)find_byte(s, 0, n);
+    return (const unsigned char *)find_zero(s, n);
 }
 inline const wchar_t *find_terminator(const wchar_t *s, size_t n)
 {
