@@ -1,16 +1,38 @@
 // sinh, cosh, tanh, asinh, acosh, atanh, from exp, expm1, log and log1p.
 //
-// The classic decompositions keep cancellation away: sinh and tanh of
-// small arguments go through expm1, asinh and atanh through log1p, and
-// the large-argument cases scale by e^(|x|/2) so that results just below
-// the overflow threshold do not overflow early.
+// Each is computed in double-double from an e^x - 1 kernel of its own
+// (exp_parts) or the double-double logarithm, so that the one rounding
+// that matters is the last: results stay within an ulp in every mode.  The
+// formulas avoid cancellation (every term of sinh, cosh and tanh is
+// positive; asinh, acosh and atanh go through log1p near their zeros), and
+// the large-argument cases scale by a power of two at the end so that
+// results just below the overflow threshold do not overflow early.
 #include <math.h>
+#include "mathlib/dd.h"
 #include "mathlib/internal.h"
 
 namespace vela {
+
+double log_dd(uint64_t ix, double *lo);
+
 namespace {
 
+using dd::DD;
+
 constexpr double ln2 = 0x1.62e42fefa39efp-1;
+constexpr double inv_ln2 = 0x1.71547652b82fep+0;
+// ln 2 = ln2_hi + ln2_lo, ln2_hi with 11 trailing zero bits so that k ln2_hi
+// is exact for the |k| < 2^11 used here.
+constexpr double ln2_hi = 0x1.62e42fefa3800p-1, ln2_lo = 0x1.ef35793c7673p-45;
+constexpr DD ln2_dd = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
+constexpr DD sixth = {0x1.5555555555555p-3, 0x1.5555555555555p-57};
+// 1/5!, 1/6!, ..., 1/17!: the tail of the series of e^r - 1 beyond r^4/24.
+constexpr double exp_tail[13] = {
+    0x1.1111111111111p-7,  0x1.6c16c16c16c17p-10, 0x1.a01a01a01a01ap-13, 0x1.a01a01a01a01ap-16,
+    0x1.71de3a556c734p-19, 0x1.27e4fb7789f5cp-22, 0x1.ae64567f544e4p-26, 0x1.1eed8eff8d898p-29,
+    0x1.6124613a86d09p-33, 0x1.93974a8c07c9dp-37, 0x1.ae7f3e733b81fp-41, 0x1.ae7f3e733b81fp-45,
+    0x1.952c77030ad4ap-49,
+};
 // Beyond this, e^|x| overflows but e^|x| / 2 may not.
 constexpr double exp_overflow = 0x1.62e42fefa39efp+9;  // 709.78...
 
@@ -22,13 +44,81 @@ inline void small_flags(double x)
         force_eval(opaque(x) + 0x1p120);  // inexact
 }
 
-// e^a / 2 for a >= 0 without overflowing before the result does.
-inline double half_exp(double a)
+// e^x = 2^k (1 + p) for |x| < 745, p as a double-double with a relative
+// error near 2^-100: |r| = |x - k ln 2| <= ln2 / 2 and the series of e^r - 1
+// is summed to r^17, its leading terms in double-double.
+DD exp_parts(double x, int *k_out)
 {
-    if (a < exp_overflow)
-        return 0.5 * vela::exp(a);
-    double e = vela::exp(0.5 * a);
-    return (0.5 * e) * e;
+    int k = int(x * inv_ln2 + (x < 0 ? -0.5 : 0.5));  // truncation: mode independent
+    double kd = double(k);
+    DD r = dd::two_sum(x - kd * ln2_hi, -kd * ln2_lo);  // x - k ln2_hi is exact
+    double q = exp_tail[12];
+    for (int i = 11; i >= 0; i--)
+        q = q * r.hi + exp_tail[i];
+    double s4 = 0x1.5555555555555p-5 + r.hi * q;  // 1/24 + r q
+    DD s = dd::add(dd::mul(r, s4), sixth);
+    s = dd::add(dd::mul(r, s), 0.5);
+    s = dd::add(dd::mul(r, s), 1.0);
+    *k_out = k;
+    return dd::mul(r, s);
+}
+
+// e^x - 1 for |x| < 60 as a double-double.
+DD expm1_dd(double x)
+{
+    int k;
+    DD p = exp_parts(x, &k);
+    if (k == 0)
+        return p;
+    double scale = asdouble(uint64_t(0x3ff + k) << 52);
+    return dd::add(dd::two_sum(scale, -1.0), DD{scale * p.hi, scale * p.lo});
+}
+
+// e^a / 2 for 0 <= a < 745, rounded once: the scaling by 2^(k-1) is exact
+// unless the result overflows, which it then signals.
+double half_exp(double a)
+{
+    int k;
+    DD p = exp_parts(a, &k);
+    double m = dd::value(dd::add(p, 1.0));
+    return (m * asdouble(uint64_t(0x3ff + k / 2) << 52)) * asdouble(uint64_t(0x3ff + (k - 1 - k / 2)) << 52);
+}
+
+// log(a) for a positive normal double-double.
+DD log_of(DD a)
+{
+    double lo;
+    double hi = log_dd(asuint64(a.hi), &lo);
+    return dd::add(dd::fast_two_sum(hi, lo), a.lo / a.hi);
+}
+
+// 1/3, 1/5, ..., 1/15.
+constexpr double odd_inverse[7] = {
+    0x1.5555555555555p-2, 0x1.999999999999ap-3, 0x1.2492492492492p-3, 0x1.c71c71c71c71cp-4,
+    0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4, 0x1.1111111111111p-4,
+};
+
+// atanh(f) = f + f^3/3 + ... for |f| < 2^-4.5, to a relative 2^-70 or so.
+DD atanh_series(DD f)
+{
+    double f2 = f.hi * f.hi;
+    double q = odd_inverse[6];
+    for (int i = 5; i >= 0; i--)
+        q = q * f2 + odd_inverse[i];
+    // f + f^3 q, with f^3 q exact enough as a double (it is below 2^-8 f).
+    return dd::add(f, f.hi * f2 * q);
+}
+
+// log(1 + u) for a double-double u > -1.
+DD log1p_dd(DD u)
+{
+    if (__builtin_fabs(u.hi) < 0x1p-4) {
+        // 2 atanh(u / (2 + u)), which needs no logarithm of a value near 1.
+        DD f = dd::div(u, dd::add(u, 2.0));
+        DD t = atanh_series(f);
+        return {2 * t.hi, 2 * t.lo};
+    }
+    return log_of(dd::add(u, 1.0));
 }
 
 } // namespace
@@ -46,12 +136,13 @@ double sinh(double x)
         return x;
     }
     if (a < 22.0) {
-        double t = vela::expm1(a);
-        if (a < 1.0)
-            return h * (2 * t - t * t / (t + 1));
-        return h * (t + t / (t + 1));
+        // (t + t / (t + 1)) / 2 with t = e^a - 1: every term positive.
+        DD t = expm1_dd(a);
+        DD s = dd::add(t, dd::div(t, dd::add(t, 1.0)));
+        return h * dd::value(s);
     }
-    return 2 * h * half_exp(a);
+    double r = half_exp(a);
+    return x < 0 ? -r : r;
 }
 
 double cosh(double x)
@@ -65,14 +156,12 @@ double cosh(double x)
             force_eval(opaque(x) + 0x1p120);
         return 1.0;
     }
-    if (a < 0.5 * ln2) {
-        // 1 + (e^a - 1)^2 / (2 e^a): no cancellation near 1.
-        double t = vela::expm1(a);
-        return 1.0 + (t * t) / (2 * (1.0 + t));
-    }
     if (a < 22.0) {
-        double e = vela::exp(a);
-        return 0.5 * e + 0.5 / e;
+        // 1 + t^2 / (2 (1 + t)) with t = e^a - 1: no cancellation near 1.
+        DD t = expm1_dd(a);
+        DD e = dd::add(t, 1.0);
+        DD q = dd::div(dd::mul(t, t), DD{2 * e.hi, 2 * e.lo});
+        return dd::value(dd::add(q, 1.0));
     }
     return half_exp(a);
 }
@@ -90,12 +179,10 @@ double tanh(double x)
         return x;
     }
     double r;
-    if (a < 1.0) {
-        double t = vela::expm1(-2 * a);
-        r = -t / (t + 2);
-    } else if (a < 22.0) {
-        double t = vela::expm1(2 * a);
-        r = 1.0 - 2 / (t + 2);
+    if (a < 22.0) {
+        // t / (t + 2) with t = e^(2a) - 1.
+        DD t = expm1_dd(2 * a);
+        r = dd::value(dd::div(t, dd::add(t, 2.0)));
     } else {
         r = 1.0 - opaque(0x1p-1000);  // 1, inexact
     }
@@ -113,16 +200,22 @@ double asinh(double x)
             small_flags(x);
         return x;
     }
-    double r;
-    if (a > 0x1p28)
-        r = vela::log(a) + ln2;
-    else if (a > 2.0)
-        r = vela::log(2 * a + 1 / (vela::sqrt(a * a + 1) + a));
-    else {
-        double t = a * a;
-        r = vela::log1p(a + t / (1 + vela::sqrt(1 + t)));
+    DD r;
+    if (a > 0x1p28) {
+        // log(2a): a^2 + 1 rounds to a^2 well within the precision carried.
+        r = dd::add(log_of(DD{a, 0.0}), ln2_dd);
+    } else if (a > 2.0) {
+        // log(a + sqrt(a^2 + 1)).
+        DD q = dd::sqrt(dd::add(dd::two_prod(a, a), 1.0), vela::sqrt);
+        r = log_of(dd::add(q, a));
+    } else {
+        // log1p(a + a^2 / (1 + sqrt(1 + a^2))).
+        DD a2 = dd::two_prod(a, a);
+        DD q = dd::add(dd::sqrt(dd::add(a2, 1.0), vela::sqrt), 1.0);
+        r = log1p_dd(dd::add(dd::div(a2, q), a));
     }
-    return __builtin_signbit(x) ? -r : r;
+    double v = dd::value(r);
+    return __builtin_signbit(x) ? -v : v;
 }
 
 double acosh(double x)
@@ -134,12 +227,19 @@ double acosh(double x)
     if (x > 0x1p28) {
         if (x == __builtin_inf())
             return x;
-        return vela::log(x) + ln2;
+        return dd::value(dd::add(log_of(DD{x, 0.0}), ln2_dd));
     }
-    if (x > 2.0)
-        return vela::log(2 * x - 1 / (x + vela::sqrt(x * x - 1)));
-    double t = x - 1.0;  // exact
-    return vela::log1p(t + vela::sqrt(2 * t + t * t));
+    if (x > 2.0) {
+        // log(x + sqrt(x^2 - 1)).
+        DD q = dd::sqrt(dd::add(dd::two_prod(x, x), -1.0), vela::sqrt);
+        return dd::value(log_of(dd::add(q, x)));
+    }
+    // log1p(t + sqrt(2t + t^2)) with t = x - 1, exact.
+    double t = x - 1.0;
+    if (t == 0)
+        return 0.0;
+    DD q = dd::sqrt(dd::add(dd::two_prod(t, t), 2 * t), vela::sqrt);
+    return dd::value(log1p_dd(dd::add(q, t)));
 }
 
 double atanh(double x)
@@ -157,12 +257,19 @@ double atanh(double x)
             small_flags(x);
         return x;
     }
-    double r;
-    if (a < 0.5)
-        r = 0.5 * vela::log1p(2 * a + 2 * a * a / (1 - a));
-    else
-        r = 0.5 * vela::log1p(2 * a / (1 - a));
-    return __builtin_signbit(x) ? -r : r;
+    DD r;
+    if (a < 0x1p-5) {
+        r = atanh_series(DD{a, 0.0});
+    } else {
+        // log1p(2a / (1 - a)) / 2; 1 - a is exact for a >= 1/2 and
+        // carried as a double-double below.
+        DD d = dd::two_sum(1.0, -a);
+        DD u = dd::div(DD{2 * a, 0.0}, d);
+        r = log1p_dd(u);
+        r = {0.5 * r.hi, 0.5 * r.lo};
+    }
+    double v = dd::value(r);
+    return __builtin_signbit(x) ? -v : v;
 }
 
 } // namespace vela

@@ -6,13 +6,13 @@
  *
  * The bounds: 0.52 ulp in round-to-nearest for exp, exp2, log, log2 and
  * pow; correctly rounded results (0.5 ulp) for sqrt in every mode; below
- * one ulp for sin, cos, tan and their inverses; for the
+ * one ulp for sin, cos, tan and their inverses; 0.52 ulp for the hyperbolic
+ * functions and their inverses, computed in double-double; for the
  * rest a bound no worse than the peer C library measured on the same
  * inputs with this same program (build it with the peer's compiler and
  * -lm, defining PEER, to print the peer's figures).  In the directed modes
  * the bound is about one ulp more than in round-to-nearest, except for
- * sqrt; there tanh, asinh, acosh, atanh and erfc are allowed up to 0.5 ulp more
- * than the peer measured. */
+ * sqrt; there erfc is allowed up to 0.5 ulp more than the peer measured. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
@@ -148,12 +148,12 @@ static const struct fn fns[] = {
     {"cos", cos, 0, 0, 0, R1(cos), 0.9, 1.9},
     {"tan", tan, 0, 0, 0, R1(tan), 0.95, 1.95},
     {"cbrt", cbrt, 0, 0, 0, R1(cbrt), 0.51, 1.51},
-    {"sinh", sinh, 0, 0, 0, R1(sinh), 1.45, 2.35},
-    {"cosh", cosh, 0, 0, 0, R1(cosh), 0.97, 2.06},
-    {"tanh", tanh, 0, 0, 0, R1(tanh), 1.78, 2.75},
-    {"asinh", asinh, 0, 0, 0, R1(asinh), 1.36, 2.6},
-    {"acosh", acosh, 0, 0, 0, R1(acosh), 1.16, 2.55},
-    {"atanh", atanh, 0, 0, 0, R1(atanh), 1.5, 2.8},
+    {"sinh", sinh, 0, 0, 0, R1(sinh), 0.52, 1.02},
+    {"cosh", cosh, 0, 0, 0, R1(cosh), 0.52, 1.02},
+    {"tanh", tanh, 0, 0, 0, R1(tanh), 0.52, 1.02},
+    {"asinh", asinh, 0, 0, 0, R1(asinh), 0.52, 1.02},
+    {"acosh", acosh, 0, 0, 0, R1(acosh), 0.52, 1.02},
+    {"atanh", atanh, 0, 0, 0, R1(atanh), 0.52, 1.02},
     {"hypot", 0, 0, hypot, 0, R1(hypot), 1.0, 1.61},
     {"atan", atan, 0, 0, 0, R1(atan), 0.52, 1.52},
     {"asin", asin, 0, 0, 0, R1(asin), 0.52, 1.52},
