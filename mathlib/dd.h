@@ -66,5 +66,16 @@ inline DD sqrt(DD a, double (*root)(double))
 }
 inline double value(DD a) { return a.hi + a.lo; }
 
+// m 2^k for -2100 < k < 2100, one rounding (at the end).
+double scale(double m, int k);
+
+} // namespace dd
+
+// e^(x + xtail) = 2^k (1 + p) for |x| < 746 and |xtail| <= ulp(x): p is
+// returned, with a relative error near 2^-100, and k stored at k_out.
+dd::DD exp_parts(double x, double xtail, int *k_out);
+
+namespace dd {
+
 } // namespace dd
 } // namespace vela

@@ -7,12 +7,14 @@
  * The bounds: 0.52 ulp in round-to-nearest for exp, exp2, log, log2 and
  * pow; correctly rounded results (0.5 ulp) for sqrt in every mode; below
  * one ulp for sin, cos, tan and their inverses; 0.52 ulp for the hyperbolic
- * functions and their inverses, computed in double-double; for the
+ * functions and their inverses, computed in double-double, and 0.8 for
+ * erfc (random arguments reach 1.0 where the result nears the subnormal
+ * range); for the
  * rest a bound no worse than the peer C library measured on the same
  * inputs with this same program (build it with the peer's compiler and
  * -lm, defining PEER, to print the peer's figures).  In the directed modes
  * the bound is about one ulp more than in round-to-nearest, except for
- * sqrt; there erfc is allowed up to 0.5 ulp more than the peer measured. */
+ * sqrt. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
@@ -166,7 +168,7 @@ static const struct fn fns[] = {
     {"j1", j1, 0, 0, 0, R1(j1), 9.6, 9.6},  /* peer: SIGILL */
     {"y0", y0, 0, 0, 0, R1(y0), 4.5, 4.5},  /* peer: SIGILL */
     {"y1", y1, 0, 0, 0, R1(y1), 7.5, 7.5},  /* peer: SIGILL */
-    {"erfc", erfc, 0, 0, 0, R1(erfc), 2.42, 4.97},  /* peer 2.425 */
+    {"erfc", erfc, 0, 0, 0, R1(erfc), 0.8, 1.5},  /* peer 2.425 */
     {"expf", 0, expf, 0, 0, R1(expf), 0.51, 1.51},
     {"exp2f", 0, exp2f, 0, 0, R1(exp2f), 0.51, 1.51},
     {"expm1f", 0, expm1f, 0, 0, R1(expm1f), 0.51, 1.51},
