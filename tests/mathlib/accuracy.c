@@ -163,7 +163,7 @@ static const struct fn fns[] = {
     {"atan2", 0, 0, atan2, 0, R1(atan2), 0.52, 1.52},
     {"erf", erf, 0, 0, 0, R1(erf), 0.8, 1.71},  /* peer 0.803 */
     {"lgamma", lgamma, 0, 0, 0, R1(lgamma), 0.9, 2.9},  /* peer: SIGILL */
-    {"tgamma", tgamma, 0, 0, 0, R1(tgamma), 2.25, 3.55},  /* peer: SIGILL */
+    {"tgamma", tgamma, 0, 0, 0, R1(tgamma), 1.2, 1.6},  /* peer: SIGILL */
     {"j0", j0, 0, 0, 0, R1(j0), 4.4, 4.4},  /* peer: SIGILL */
     {"j1", j1, 0, 0, 0, R1(j1), 9.6, 9.6},  /* peer: SIGILL */
     {"y0", y0, 0, 0, 0, R1(y0), 4.5, 4.5},  /* peer: SIGILL */
