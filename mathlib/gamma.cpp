@@ -277,17 +277,17 @@ double tgamma(double x)
         return invalid(__builtin_inf());
     if (x > -0x1p-54)
         return 1.0 / x;
-    bool neg;
-    double s = sinpi_abs(x, &neg);
-    // Gamma x = -pi / (x sin(pi x) Gamma(-x)); with x < 0 its sign is that
-    // of sin(pi x).
-    uint64_t sign = neg ? 0x8000000000000000ull : 0;
     double a = -x;
     if (a < stirling_start) {
         int k;
         dd::DD m = gamma_moved(x, &k);
         return dd::scale(dd::value(m), k);
     }
+    bool neg;
+    double s = sinpi_abs(x, &neg);
+    // Gamma x = -pi / (x sin(pi x) Gamma(-x)); with x < 0 its sign is that
+    // of sin(pi x).
+    uint64_t sign = neg ? 0x8000000000000000ull : 0;
     if (a > 200.0)
         return underflow(sign != 0);
     // exp(log pi - log(|x| s) - lgamma(-x)), all in double-double.
