@@ -64,7 +64,8 @@ inline DD sqrt(DD a, double (*root)(double))
     double e = __builtin_fma(-s, s, a.hi) + a.lo;
     return fast_two_sum(s, e / (2 * s));
 }
-inline double value(DD a) { return a.hi + a.lo; }
+// hi + lo rounded once, in the current mode.
+inline double rounded(DD a) { return a.hi + a.lo; }
 
 // m 2^k for -2100 < k < 2100, one rounding (at the end).
 double scale(double m, int k);

@@ -65,7 +65,7 @@ double complement(double c, double x)
     int k;
     DD m = erfc_positive(x, &k);
     double s = asdouble(uint64_t(0x3ff + k) << 52);  // k >= -52
-    return dd::value(dd::add(DD{-m.hi * s, -m.lo * s}, c));
+    return dd::rounded(dd::add(DD{-m.hi * s, -m.lo * s}, c));
 }
 
 double erf_small(double x)
@@ -109,7 +109,7 @@ double erfc(double x)
         return x > 0 ? 0.0 : 2.0;
     if (x > 0) {
         int k;
-        return dd::scale(dd::value(erfc_positive(a, &k)), k);
+        return dd::scale(dd::rounded(erfc_positive(a, &k)), k);
     }
     if (a >= 6.0)
         return 2.0 - opaque(0x1p-1000);  // 2, inexact

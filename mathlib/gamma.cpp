@@ -252,10 +252,10 @@ double tgamma_positive(double x)
     int k;
     if (x >= stirling_start) {
         DD l = lgamma_stirling(x);
-        return dd::scale(dd::value(dd::add(exp_parts(l.hi, l.lo, &k), 1.0)), k);
+        return dd::scale(dd::rounded(dd::add(exp_parts(l.hi, l.lo, &k), 1.0)), k);
     }
     dd::DD m = gamma_moved(x, &k);
-    return dd::scale(dd::value(m), k);
+    return dd::scale(dd::rounded(m), k);
 }
 
 } // namespace
@@ -281,7 +281,7 @@ double tgamma(double x)
     if (a < stirling_start) {
         int k;
         dd::DD m = gamma_moved(x, &k);
-        return dd::scale(dd::value(m), k);
+        return dd::scale(dd::rounded(m), k);
     }
     bool neg;
     double s = sinpi_abs(x, &neg);
@@ -293,7 +293,7 @@ double tgamma(double x)
     // exp(log pi - log(|x| s) - lgamma(-x)), all in double-double.
     DD t = log_reflection(a, s, lgamma_stirling(a));
     int k;
-    double m = dd::scale(dd::value(dd::add(exp_parts(t.hi, t.lo, &k), 1.0)), k);
+    double m = dd::scale(dd::rounded(dd::add(exp_parts(t.hi, t.lo, &k), 1.0)), k);
     return sign ? -m : m;
 }
 

@@ -49,7 +49,7 @@ double half_exp(double a)
 {
     int k;
     DD p = exp_parts(a, 0.0, &k);
-    double m = dd::value(dd::add(p, 1.0));
+    double m = dd::rounded(dd::add(p, 1.0));
     return dd::scale(m, k - 1);
 }
 
@@ -108,7 +108,7 @@ double sinh(double x)
         // (t + t / (t + 1)) / 2 with t = e^a - 1: every term positive.
         DD t = expm1_dd(a);
         DD s = dd::add(t, dd::div(t, dd::add(t, 1.0)));
-        return h * dd::value(s);
+        return h * dd::rounded(s);
     }
     double r = half_exp(a);
     return x < 0 ? -r : r;
@@ -130,7 +130,7 @@ double cosh(double x)
         DD t = expm1_dd(a);
         DD e = dd::add(t, 1.0);
         DD q = dd::div(dd::mul(t, t), DD{2 * e.hi, 2 * e.lo});
-        return dd::value(dd::add(q, 1.0));
+        return dd::rounded(dd::add(q, 1.0));
     }
     return half_exp(a);
 }
@@ -151,7 +151,7 @@ double tanh(double x)
     if (a < 22.0) {
         // t / (t + 2) with t = e^(2a) - 1.
         DD t = expm1_dd(2 * a);
-        r = dd::value(dd::div(t, dd::add(t, 2.0)));
+        r = dd::rounded(dd::div(t, dd::add(t, 2.0)));
     } else {
         r = 1.0 - opaque(0x1p-1000);  // 1, inexact
     }
@@ -183,7 +183,7 @@ double asinh(double x)
         DD q = dd::add(dd::sqrt(dd::add(a2, 1.0), vela::sqrt), 1.0);
         r = log1p_dd(dd::add(dd::div(a2, q), a));
     }
-    double v = dd::value(r);
+    double v = dd::rounded(r);
     return __builtin_signbit(x) ? -v : v;
 }
 
@@ -196,19 +196,19 @@ double acosh(double x)
     if (x > 0x1p28) {
         if (x == __builtin_inf())
             return x;
-        return dd::value(dd::add(log_of(DD{x, 0.0}), ln2_dd));
+        return dd::rounded(dd::add(log_of(DD{x, 0.0}), ln2_dd));
     }
     if (x > 2.0) {
         // log(x + sqrt(x^2 - 1)).
         DD q = dd::sqrt(dd::add(dd::two_prod(x, x), -1.0), vela::sqrt);
-        return dd::value(log_of(dd::add(q, x)));
+        return dd::rounded(log_of(dd::add(q, x)));
     }
     // log1p(t + sqrt(2t + t^2)) with t = x - 1, exact.
     double t = x - 1.0;
     if (t == 0)
         return 0.0;
     DD q = dd::sqrt(dd::add(dd::two_prod(t, t), 2 * t), vela::sqrt);
-    return dd::value(log1p_dd(dd::add(q, t)));
+    return dd::rounded(log1p_dd(dd::add(q, t)));
 }
 
 double atanh(double x)
@@ -237,7 +237,7 @@ double atanh(double x)
         r = log1p_dd(u);
         r = {0.5 * r.hi, 0.5 * r.lo};
     }
-    double v = dd::value(r);
+    double v = dd::rounded(r);
     return __builtin_signbit(x) ? -v : v;
 }
 
