@@ -28,7 +28,7 @@ extern const LogEntry pow_log_table[128];
 extern const double pow_log_poly[6];
 extern const LogfEntry logf_table[16];
 extern const double erf_poly[11];
-extern const double erfc_pieces[10][18];
+extern const double erfc_pieces[10][22];
 extern const double erfc_tail[13];
 extern const double lgamma2_slope[2];
 extern const double lgamma2_poly[29];

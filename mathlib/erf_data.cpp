@@ -20,89 +20,100 @@ constexpr double erf_poly[11] = {
     0x1.67f2e91e57febp-27,
 };
 
-// erfc x = e^(-x^2) (P[0] + u P[1] + ... + u^15 P[15]), u = x - mid, on
-// [lo, hi) pieces of [0.25, 7.75): erfc_pieces[k] = {lo, mid, P...}.
-constexpr double erfc_pieces[10][18] = {
-    // [0x1p-2, 0x1p-1): relative error of the rounded coefficients 2^-55.7
+// erfc x = e^(-x^2) (P[0] + u P[1] + ... + u^15 P[15] + L[0] + ... + u^3 L[3]),
+// u = x - mid, on [lo, hi) pieces of [0.25, 7.75): erfc_pieces[k] =
+// {lo, mid, P..., L...}; L is the rounding error of P, fitted again.
+constexpr double erfc_pieces[10][22] = {
+    // [0x1p-2, 0x1p-1): relative error of P 2^-55.7, of P + L 2^-71.8
     {0x1p-2, 0x1.8p-2,
      0x1.5f28ade3ca4acp-1, -0x1.3a5c679d7bb59p-1, 0x1.d28c0e1177cd5p-2,
      -0x1.2e82dbf846fecp-2, 0x1.611afb945d2dcp-3, -0x1.7a16147a55a38p-4,
      0x1.78491fa73c3a8p-5, -0x1.5f77477a42a26p-6, 0x1.3662c2400cda3p-7,
      -0x1.04aee645997ddp-8, 0x1.a2698c6f252dcp-10, -0x1.421e8d715d24ep-11,
      0x1.dd57c9eea3a17p-13, -0x1.555f4dea6df1p-14, 0x1.dba1b258fb863p-16,
-     -0x1.3e7a075af2d23p-17,},
-    // [0x1p-1, 0x1.cp-1): relative error of the rounded coefficients 2^-55.5
+     -0x1.3e7a075af2d23p-17,
+     -0x1.29d639f4452acp-57, -0x1.8a92ee69eebeep-56, -0x1.3a308d8643dd7p-59, -0x1.67bc5c21c1a1bp-56,},
+    // [0x1p-1, 0x1.cp-1): relative error of P 2^-55.5, of P + L 2^-69.2
     {0x1p-1, 0x1.6p-1,
      0x1.0fce4e96dd619p-1, -0x1.97fe7bf1c60fp-2, 0x1.071da7f78298dp-2,
      -0x1.2ecd75f4d05d4p-3, 0x1.3e0e0ed6b5f12p-4, -0x1.358dce2b361dcp-5,
      0x1.1a31bff525f2cp-6, -0x1.e5d3e4fd9415dp-8, 0x1.8d62a92de6439p-9,
      -0x1.366c6d2f06c6p-10, 0x1.d11576297717ep-12, -0x1.4f411691d98a7p-13,
      0x1.d269ae3feaaa1p-15, -0x1.39ef17eae515bp-16, 0x1.9f6cb4c257939p-18,
-     -0x1.0685b113fd94fp-19,},
-    // [0x1.cp-1, 0x1.4p+0): relative error of the rounded coefficients 2^-55.0
+     -0x1.0685b113fd94fp-19,
+     -0x1.7208e5f52f2e4p-57, 0x1.cd6d0c14fe776p-57, -0x1.af1a5dc3e874ep-60, 0x1.9c7a90c25d82bp-58,},
+    // [0x1.cp-1, 0x1.4p+0): relative error of P 2^-55.0, of P + L 2^-69.7
     {0x1.cp-1, 0x1.1p+0,
      0x1.a4f550c5f1a99p-2, -0x1.04ec886c0552fp-2, 0x1.1f73ffa65802dp-3,
      -0x1.20926c49bc2e9p-4, 0x1.0c4c6c3e5814p-5, -0x1.d352a281f7a63p-7,
      0x1.807142df870efp-8, -0x1.2cabf5b164b39p-9, 0x1.c16bd0af4f064p-11,
      -0x1.424d04037de17p-12, 0x1.bd1e43e19bf02p-14, -0x1.28d2e3b452f1bp-15,
      0x1.7f372063d6c7cp-17, -0x1.e00b448ef6d54p-19, 0x1.27cc2165860f6p-20,
-     -0x1.5dd94712405c6p-22,},
-    // [0x1.4p+0, 0x1.cp+0): relative error of the rounded coefficients 2^-53.7
+     -0x1.5dd94712405c6p-22,
+     -0x1.baabb2eef4fcap-58, -0x1.860c9eead4697p-56, 0x1.a9884e48b4d85p-59, -0x1.f7ce273f54d55p-60,},
+    // [0x1.4p+0, 0x1.cp+0): relative error of P 2^-53.7, of P + L 2^-70.9
     {0x1.4p+0, 0x1.8p+0,
      0x1.494daffa2ad68p-2, -0x1.4f1988444caf7p-3, 0x1.37ea271bc54bdp-4,
      -0x1.0dc51d2941e6dp-5, 0x1.b65944f34f78ap-7, -0x1.513ed7600d1d5p-8,
      0x1.ee705e736d327p-10, -0x1.5b0abfe658f9ap-11, 0x1.d4509cfbf5c5dp-13,
      -0x1.30c0ec724e24p-14, 0x1.7f998b94ebdc9p-16, -0x1.d4157b8645594p-18,
      0x1.1561b05654c86p-19, -0x1.3ffca34685dc5p-21, 0x1.6e7da91344c85p-23,
-     -0x1.91090b14f48c9p-25,},
-    // [0x1.cp+0, 0x1.3p+1): relative error of the rounded coefficients 2^-55.7
+     -0x1.91090b14f48c9p-25,
+     0x1.39bdc7bd556b9p-56, 0x1.24ae3e8484c22p-57, 0x1.873a3a138861fp-60, -0x1.b6b0669ea411bp-62,},
+    // [0x1.cp+0, 0x1.3p+1): relative error of P 2^-55.7, of P + L 2^-68.6
     {0x1.cp+0, 0x1.08p+1,
      0x1.fdb50ebdc92cep-3, -0x1.a0c196a4dfbadp-4, 0x1.3fb5ad8f09d0fp-5,
      -0x1.d04be8dc9de7p-7, 0x1.413a25f52191ap-8, -0x1.a9b3057f70d91p-10,
      0x1.0f44e853d81a1p-11, -0x1.4d9b56a6f1b11p-13, 0x1.8d033e7119722p-15,
      -0x1.ca4d08674bcdcp-17, 0x1.011f56e6a3137p-18, -0x1.18efcbd6dbceep-20,
      0x1.2b4b9090ab22dp-22, -0x1.3781da2a0e3bfp-24, 0x1.44b36736b91ebp-26,
-     -0x1.428846fe4b2a2p-28,},
-    // [0x1.3p+1, 0x1.9p+1): relative error of the rounded coefficients 2^-53.8
+     -0x1.428846fe4b2a2p-28,
+     0x1.7db0d5eecf3acp-59, 0x1.4f4fd753437a6p-59, 0x1.e574cd0fd8aaep-59, 0x1.e3da9101e30e3p-61,},
+    // [0x1.3p+1, 0x1.9p+1): relative error of P 2^-53.8, of P + L 2^-68.6
     {0x1.3p+1, 0x1.6p+1,
      0x1.8c9eb68ff27d7p-3, -0x1.0305781330099p-4, 0x1.43b98bac83823p-6,
      -0x1.84e9ab30e6ab3p-8, 0x1.c2c72fd727551p-10, -0x1.f99e41ecb0928p-12,
      0x1.131bb1613fac6p-13, -0x1.2312b2596e1d6p-15, 0x1.2bfb5ae0c25bep-17,
      -0x1.2da329ae5141cp-19, 0x1.2857263c3a088p-21, -0x1.1ccfb6c13ffcp-23,
      0x1.0bff2ce2601f7p-25, -0x1.eea6095bd07a2p-28, 0x1.cc7404e3a1e3ap-30,
-     -0x1.9864b46072baep-32,},
-    // [0x1.9p+1, 0x1p+2): relative error of the rounded coefficients 2^-56.3
+     -0x1.9864b46072baep-32,
+     -0x1.bb526d4fffa8ap-57, 0x1.100ea037e1808p-59, 0x1.92a9c7465146p-62, -0x1.3605d893b1032p-63,},
+    // [0x1.9p+1, 0x1p+2): relative error of P 2^-56.3, of P + L 2^-68.5
     {0x1.9p+1, 0x1.c8p+1,
      0x1.38d60190223f4p-3, -0x1.47db73f966cfap-5, 0x1.4d68e4602ae56p-7,
      -0x1.49c05b7d5bcep-9, 0x1.3dcc97242903ep-11, -0x1.2af41f3a94b37p-13,
      0x1.12e63c6ab6d03p-15, -0x1.eed2e86a8b4b4p-18, 0x1.b462870c220efp-20,
      -0x1.797cff6173a0bp-22, 0x1.409741e1f16e9p-24, -0x1.0b8751edf7ab5p-26,
      0x1.b6e4a1464ce02p-29, -0x1.62686c66aa211p-31, 0x1.2225ae854bfd8p-33,
-     -0x1.c590064709a09p-36,},
-    // [0x1p+2, 0x1.4p+2): relative error of the rounded coefficients 2^-53.7
+     -0x1.c590064709a09p-36,
+     -0x1.df199a9d9543ep-60, 0x1.f9d64f9fea744p-61, 0x1.badb23cf0952bp-61, 0x1.d2665166978ap-65,},
+    // [0x1p+2, 0x1.4p+2): relative error of P 2^-53.7, of P + L 2^-69.2
     {0x1p+2, 0x1.2p+2,
      0x1.f5b2a049cf4c6p-4, -0x1.aa3eb6a946f7ep-6, 0x1.62c12cb5f7577p-8,
      -0x1.218ed930b23b1p-10, 0x1.d00785f2ed425p-13, -0x1.6d54b133d64c7p-15,
      0x1.1ad6a32e06925p-17, -0x1.aef8ea4ad7164p-20, 0x1.4354faea68e41p-22,
      -0x1.de09539030fa5p-25, 0x1.5c64eb3220dcp-27, -0x1.f4e935c503fdap-30,
      0x1.633d2c1cea4e4p-32, -0x1.f1ab137e55c0cp-35, 0x1.6284f60179dfcp-37,
-     -0x1.e3e95c471c9dap-40,},
-    // [0x1.4p+2, 0x1.9p+2): relative error of the rounded coefficients 2^-54.3
+     -0x1.e3e95c471c9dap-40,
+     -0x1.fc4d2c755c341p-58, -0x1.28ea0406ee6b1p-60, -0x1.53b2ae6e49c88p-64, -0x1.a9bac9d8e969p-70,},
+    // [0x1.4p+2, 0x1.9p+2): relative error of P 2^-54.3, of P + L 2^-68.4
     {0x1.4p+2, 0x1.68p+2,
      0x1.949fbeb63d761p-4, -0x1.1748bb019ff2dp-6, 0x1.7c2ef77e9114dp-9,
      -0x1.fe9e2a1afd5bep-12, 0x1.527c1e396eefap-14, -0x1.bb2e614fa97b8p-17,
      0x1.1ea5688f5c035p-19, -0x1.6e7df03a2f272p-22, 0x1.cf4db9e4dfaadp-25,
      -0x1.21a596442ffd4p-27, 0x1.6652b64c1b1b9p-30, -0x1.b6b6ba85d7a67p-33,
      0x1.09bf94267e5dep-35, -0x1.3efafddbf7c0fp-38, 0x1.885df1aaf5569p-41,
-     -0x1.cd7de75894057p-44,},
-    // [0x1.9p+2, 0x1.fp+2): relative error of the rounded coefficients 2^-54.3
+     -0x1.cd7de75894057p-44,
+     0x1.e8d93e01e9c7p-59, 0x1.49ad47379efb7p-60, 0x1.41e20b48c02d7p-63, 0x1.953824349ef56p-67,},
+    // [0x1.9p+2, 0x1.fp+2): relative error of P 2^-54.3, of P + L 2^-68.3
     {0x1.9p+2, 0x1.cp+2,
      0x1.46dc6bf900f68p-4, -0x1.6e4b45246f91fp-7, 0x1.96a3de47d5b16p-10,
      -0x1.bf5070ee19215p-13, 0x1.e7af6eeff6674p-16, -0x1.078bfe34deec1p-18,
      0x1.1a6f6b7a3bd48p-21, -0x1.2c2db9dd974c8p-24, 0x1.3c768d2260fedp-27,
      -0x1.4affe3c028826p-30, 0x1.5788a8dfb79ccp-33, -0x1.61d92122b3db9p-36,
      0x1.6995cd5206a32p-39, -0x1.6f051de4f84cdp-42, 0x1.7f43586df6017p-45,
-     -0x1.7f259d227767fp-48,},
+     -0x1.7f259d227767fp-48,
+     -0x1.9c425155236bdp-59, -0x1.898c56f824bc3p-61, -0x1.89c2d845348c6p-65, 0x1.573348354fe72p-68,},
 };
 
 // x >= 7.75: erfc x = e^(-x^2) / x (Q[0] + t Q[1] + ... + t^12 Q[12]), t = 1/x^2.

@@ -7,7 +7,7 @@
 // as a double-double.  For x < 0 the reflection formula
 //     Gamma(x) = -pi / (x sin(pi x) Gamma(-x))
 // with sin(pi x) from the reduced argument x - round(x), which is exact.
-// tgamma exponentiates double-double logarithms with the tail-aware exp,
+// tgamma exponentiates double-double logarithms with the double-double exp,
 // so that results near the overflow and underflow thresholds keep their
 // accuracy.  Poles raise divide-by-zero; negative integers in tgamma and
 // -infinity raise invalid.  Mathematical functions never set errno; only
@@ -15,13 +15,13 @@
 #include <math.h>
 #include "mathlib/consts_data.h"
 #include "mathlib/data.h"
+#include "mathlib/dd.h"
 #include "mathlib/internal.h"
 #include "mathlib/trig.h"
 
 namespace vela {
 
 double log_dd(uint64_t ix, double *lo);
-double exp_dd(double x, double xtail, uint64_t sign);
 
 namespace {
 
@@ -33,6 +33,8 @@ constexpr double stirling_start = 12.0;
 // Below this magnitude Gamma(x) = 1/x - Euler's constant + O(x) is 1/x to
 // far below an ulp of log|Gamma x|, on either side of zero.
 constexpr double gamma_tiny = 0x1p-70;
+// log pi - log_pi, the rest of the constant beyond its double.
+constexpr double log_pi_tail = 0x1.7abf2ad8d5088p-57;
 constexpr double tgamma_overflow = 0x1.573fae561f647p+7;  // 171.62437695630272
 
 // lgamma(2 + t), |t| <= 1/2.
@@ -43,7 +45,7 @@ DD lgamma_near2(double t)
         p = lgamma2_poly[k] + t * p;
     double a = t * lgamma2_slope[0];
     double al = __builtin_fma(t, lgamma2_slope[0], -a) + t * lgamma2_slope[1] + t * t * p;
-    // Renormalised (|al| < |a| / 2 here), as exp_dd wants a tiny tail.
+    // Renormalised (|al| < |a| / 2 here), as exp_parts wants a tiny tail.
     double h = a + al;
     return {h, (a - h) + al};
 }
@@ -171,7 +173,7 @@ DD log_reflection(double a, double s, DD g)
     double p = a * s, pl = __builtin_fma(a, s, -p);
     DD l = log2d(p);
     l.lo += pl / p;
-    DD t = dd_add({log_pi, 0.0}, {-l.hi, -l.lo});
+    DD t = dd_add({log_pi, log_pi_tail}, {-l.hi, -l.lo});
     return dd_add(t, {-g.hi, -g.lo});
 }
 
@@ -221,28 +223,39 @@ double lgamma_r(double x, int *sign)
 
 namespace {
 
+// Gamma x = m 2^k for -12 < x < 12, x not an integer and not tiny: the
+// recurrence moves the argument to 2 + t with |t| <= 1/2, which is exact
+// (x + i is exact whenever |x + i| <= |x|), and the product of the factors,
+// the exponential and the quotient are kept in double-double, so that only
+// the final rounding remains; negative x need no sine this way.
+dd::DD gamma_moved(double x, int *k)
+{
+    if (x >= 2.5) {
+        int n = int(x - 1.5);
+        DD f = falling(x, n);
+        DD g = lgamma_near2(x - n - 2);
+        return dd::mul(dd::add(exp_parts(g.hi, g.lo, k), 1.0), dd::DD{f.hi, f.lo});
+    }
+    int n = x >= 1.5 ? 0 : int(2.5 - x);
+    dd::DD r = {1.0, 0.0};
+    for (int i = 0; i < n; i++)
+        r = dd::mul(r, dd::two_sum(x, double(i)));
+    DD g = lgamma_near2(x + double(n - 2));
+    return dd::div(dd::add(exp_parts(g.hi, g.lo, k), 1.0), r);
+}
+
 // Gamma x for finite x > 0 below the overflow threshold.
 double tgamma_positive(double x)
 {
     if (x < 0x1p-54)
         return 1.0 / x;  // 1/x - Euler's constant, rounded
+    int k;
     if (x >= stirling_start) {
         DD l = lgamma_stirling(x);
-        return exp_dd(l.hi, l.lo, 0);
+        return dd::scale(dd::rounded(dd::add(exp_parts(l.hi, l.lo, &k), 1.0)), k);
     }
-    if (x < 1.5) {
-        int k = x < 0.5 ? 2 : 1;
-        DD p = rising(x, k);
-        DD g = lgamma_near2(k == 1 ? x - 1.0 : x);
-        double e = exp_dd(g.hi, g.lo, 0);
-        double q = e / p.hi;
-        return q - q * (p.lo / p.hi);
-    }
-    int k = x <= 2.5 ? 0 : int(x - 1.5);
-    DD p = falling(x, k);
-    DD g = lgamma_near2(x - k - 2);
-    double e = exp_dd(g.hi, g.lo, 0);
-    return __builtin_fma(e, p.hi, e * p.lo);
+    dd::DD m = gamma_moved(x, &k);
+    return dd::scale(dd::rounded(m), k);
 }
 
 } // namespace
@@ -264,27 +277,24 @@ double tgamma(double x)
         return invalid(__builtin_inf());
     if (x > -0x1p-54)
         return 1.0 / x;
+    double a = -x;
+    if (a < stirling_start) {
+        int k;
+        dd::DD m = gamma_moved(x, &k);
+        return dd::scale(dd::rounded(m), k);
+    }
     bool neg;
     double s = sinpi_abs(x, &neg);
     // Gamma x = -pi / (x sin(pi x) Gamma(-x)); with x < 0 its sign is that
     // of sin(pi x).
     uint64_t sign = neg ? 0x8000000000000000ull : 0;
-    double a = -x;
-    if (a < stirling_start) {
-        double g = tgamma_positive(a);
-        double d = a * s;
-        double dl = __builtin_fma(a, s, -d);
-        // pi / (d + dl) / g
-        double q = pi_hi / d;
-        q = q + (pi_lo - q * dl) / d;
-        q = q / g;
-        return sign ? -q : q;
-    }
     if (a > 200.0)
         return underflow(sign != 0);
     // exp(log pi - log(|x| s) - lgamma(-x)), all in double-double.
     DD t = log_reflection(a, s, lgamma_stirling(a));
-    return exp_dd(t.hi, t.lo, sign);
+    int k;
+    double m = dd::scale(dd::rounded(dd::add(exp_parts(t.hi, t.lo, &k), 1.0)), k);
+    return sign ? -m : m;
 }
 
 } // namespace vela

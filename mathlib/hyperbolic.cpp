@@ -1,16 +1,26 @@
 // sinh, cosh, tanh, asinh, acosh, atanh, from exp, expm1, log and log1p.
 //
-// The classic decompositions keep cancellation away: sinh and tanh of
-// small arguments go through expm1, asinh and atanh through log1p, and
-// the large-argument cases scale by e^(|x|/2) so that results just below
-// the overflow threshold do not overflow early.
+// Each is computed in double-double from an e^x - 1 kernel of its own
+// (exp_parts) or the double-double logarithm, so that the one rounding
+// that matters is the last: results stay within an ulp in every mode.  The
+// formulas avoid cancellation (every term of sinh, cosh and tanh is
+// positive; asinh, acosh and atanh go through log1p near their zeros), and
+// the large-argument cases scale by a power of two at the end so that
+// results just below the overflow threshold do not overflow early.
 #include <math.h>
+#include "mathlib/dd.h"
 #include "mathlib/internal.h"
 
 namespace vela {
+
+double log_dd(uint64_t ix, double *lo);
+
 namespace {
 
+using dd::DD;
+
 constexpr double ln2 = 0x1.62e42fefa39efp-1;
+constexpr DD ln2_dd = {0x1.62e42fefa39efp-1, 0x1.abc9e3b39803fp-56};
 // Beyond this, e^|x| overflows but e^|x| / 2 may not.
 constexpr double exp_overflow = 0x1.62e42fefa39efp+9;  // 709.78...
 
@@ -22,13 +32,62 @@ inline void small_flags(double x)
         force_eval(opaque(x) + 0x1p120);  // inexact
 }
 
-// e^a / 2 for a >= 0 without overflowing before the result does.
-inline double half_exp(double a)
+// e^x - 1 for |x| < 60 as a double-double.
+DD expm1_dd(double x)
 {
-    if (a < exp_overflow)
-        return 0.5 * vela::exp(a);
-    double e = vela::exp(0.5 * a);
-    return (0.5 * e) * e;
+    int k;
+    DD p = exp_parts(x, 0.0, &k);
+    if (k == 0)
+        return p;
+    double scale = asdouble(uint64_t(0x3ff + k) << 52);
+    return dd::add(dd::two_sum(scale, -1.0), DD{scale * p.hi, scale * p.lo});
+}
+
+// e^a / 2 for 0 <= a < 745, rounded once: the scaling by 2^(k-1) is exact
+// unless the result overflows, which it then signals.
+double half_exp(double a)
+{
+    int k;
+    DD p = exp_parts(a, 0.0, &k);
+    double m = dd::rounded(dd::add(p, 1.0));
+    return dd::scale(m, k - 1);
+}
+
+// log(a) for a positive normal double-double.
+DD log_of(DD a)
+{
+    double lo;
+    double hi = log_dd(asuint64(a.hi), &lo);
+    return dd::add(dd::fast_two_sum(hi, lo), a.lo / a.hi);
+}
+
+// 1/3, 1/5, ..., 1/15.
+constexpr double odd_inverse[7] = {
+    0x1.5555555555555p-2, 0x1.999999999999ap-3, 0x1.2492492492492p-3, 0x1.c71c71c71c71cp-4,
+    0x1.745d1745d1746p-4, 0x1.3b13b13b13b14p-4, 0x1.1111111111111p-4,
+};
+
+// atanh(f) = f + f^3/3 + ... for |f| < 2^-4.5, to a relative 2^-70 or so.
+DD atanh_series(DD f)
+{
+    double f2 = f.hi * f.hi;
+    double q = odd_inverse[6];
+    for (int i = 5; i >= 0; i--)
+        q = q * f2 + odd_inverse[i];
+    // f + f^3 q, with f^3 q exact enough as a double (it is below 2^-8 f).
+    return dd::add(f, f.hi * f2 * q);
+}
+
+// log(1 + u) for a double-double u > -1.
+DD log1p_dd(DD u)
+{
+    if (__builtin_fabs(u.hi) < 0x1p-4) {
+        // 2 atanh(u / (2 + u)), which needs no logarithm of a value near 1.
+        DD f = dd::div(u, dd::add(u, 2.0));
+        DD t = atanh_series(f);
+        return {2 * t.hi, 2 * t.lo};
+    }
+    return log_of(dd::add(u, 1.0));
 }
 
 } // namespace
@@ -46,12 +105,13 @@ double sinh(double x)
         return x;
     }
     if (a < 22.0) {
-        double t = vela::expm1(a);
-        if (a < 1.0)
-            return h * (2 * t - t * t / (t + 1));
-        return h * (t + t / (t + 1));
+        // (t + t / (t + 1)) / 2 with t = e^a - 1: every term positive.
+        DD t = expm1_dd(a);
+        DD s = dd::add(t, dd::div(t, dd::add(t, 1.0)));
+        return h * dd::rounded(s);
     }
-    return 2 * h * half_exp(a);
+    double r = half_exp(a);
+    return x < 0 ? -r : r;
 }
 
 double cosh(double x)
@@ -65,14 +125,12 @@ double cosh(double x)
             force_eval(opaque(x) + 0x1p120);
         return 1.0;
     }
-    if (a < 0.5 * ln2) {
-        // 1 + (e^a - 1)^2 / (2 e^a): no cancellation near 1.
-        double t = vela::expm1(a);
-        return 1.0 + (t * t) / (2 * (1.0 + t));
-    }
     if (a < 22.0) {
-        double e = vela::exp(a);
-        return 0.5 * e + 0.5 / e;
+        // 1 + t^2 / (2 (1 + t)) with t = e^a - 1: no cancellation near 1.
+        DD t = expm1_dd(a);
+        DD e = dd::add(t, 1.0);
+        DD q = dd::div(dd::mul(t, t), DD{2 * e.hi, 2 * e.lo});
+        return dd::rounded(dd::add(q, 1.0));
     }
     return half_exp(a);
 }
@@ -90,12 +148,10 @@ double tanh(double x)
         return x;
     }
     double r;
-    if (a < 1.0) {
-        double t = vela::expm1(-2 * a);
-        r = -t / (t + 2);
-    } else if (a < 22.0) {
-        double t = vela::expm1(2 * a);
-        r = 1.0 - 2 / (t + 2);
+    if (a < 22.0) {
+        // t / (t + 2) with t = e^(2a) - 1.
+        DD t = expm1_dd(2 * a);
+        r = dd::rounded(dd::div(t, dd::add(t, 2.0)));
     } else {
         r = 1.0 - opaque(0x1p-1000);  // 1, inexact
     }
@@ -113,16 +169,22 @@ double asinh(double x)
             small_flags(x);
         return x;
     }
-    double r;
-    if (a > 0x1p28)
-        r = vela::log(a) + ln2;
-    else if (a > 2.0)
-        r = vela::log(2 * a + 1 / (vela::sqrt(a * a + 1) + a));
-    else {
-        double t = a * a;
-        r = vela::log1p(a + t / (1 + vela::sqrt(1 + t)));
+    DD r;
+    if (a > 0x1p28) {
+        // log(2a): a^2 + 1 rounds to a^2 well within the precision carried.
+        r = dd::add(log_of(DD{a, 0.0}), ln2_dd);
+    } else if (a > 2.0) {
+        // log(a + sqrt(a^2 + 1)).
+        DD q = dd::sqrt(dd::add(dd::two_prod(a, a), 1.0), vela::sqrt);
+        r = log_of(dd::add(q, a));
+    } else {
+        // log1p(a + a^2 / (1 + sqrt(1 + a^2))).
+        DD a2 = dd::two_prod(a, a);
+        DD q = dd::add(dd::sqrt(dd::add(a2, 1.0), vela::sqrt), 1.0);
+        r = log1p_dd(dd::add(dd::div(a2, q), a));
     }
-    return __builtin_signbit(x) ? -r : r;
+    double v = dd::rounded(r);
+    return __builtin_signbit(x) ? -v : v;
 }
 
 double acosh(double x)
@@ -134,12 +196,19 @@ double acosh(double x)
     if (x > 0x1p28) {
         if (x == __builtin_inf())
             return x;
-        return vela::log(x) + ln2;
+        return dd::rounded(dd::add(log_of(DD{x, 0.0}), ln2_dd));
     }
-    if (x > 2.0)
-        return vela::log(2 * x - 1 / (x + vela::sqrt(x * x - 1)));
-    double t = x - 1.0;  // exact
-    return vela::log1p(t + vela::sqrt(2 * t + t * t));
+    if (x > 2.0) {
+        // log(x + sqrt(x^2 - 1)).
+        DD q = dd::sqrt(dd::add(dd::two_prod(x, x), -1.0), vela::sqrt);
+        return dd::rounded(log_of(dd::add(q, x)));
+    }
+    // log1p(t + sqrt(2t + t^2)) with t = x - 1, exact.
+    double t = x - 1.0;
+    if (t == 0)
+        return 0.0;
+    DD q = dd::sqrt(dd::add(dd::two_prod(t, t), 2 * t), vela::sqrt);
+    return dd::rounded(log1p_dd(dd::add(q, t)));
 }
 
 double atanh(double x)
@@ -157,12 +226,19 @@ double atanh(double x)
             small_flags(x);
         return x;
     }
-    double r;
-    if (a < 0.5)
-        r = 0.5 * vela::log1p(2 * a + 2 * a * a / (1 - a));
-    else
-        r = 0.5 * vela::log1p(2 * a / (1 - a));
-    return __builtin_signbit(x) ? -r : r;
+    DD r;
+    if (a < 0x1p-5) {
+        r = atanh_series(DD{a, 0.0});
+    } else {
+        // log1p(2a / (1 - a)) / 2; 1 - a is exact for a >= 1/2 and
+        // carried as a double-double below.
+        DD d = dd::two_sum(1.0, -a);
+        DD u = dd::div(DD{2 * a, 0.0}, d);
+        r = log1p_dd(u);
+        r = {0.5 * r.hi, 0.5 * r.lo};
+    }
+    double v = dd::rounded(r);
+    return __builtin_signbit(x) ? -v : v;
 }
 
 } // namespace vela

@@ -300,6 +300,8 @@ int main(int argc, char **argv)
         gen_range(mpfr_cosh, -25, 25, -3, is_float ? 6 : 9, 1, is_float ? -30 : -60);
     } else if (!strcmp(w, "tanh") || !strcmp(w, "tanhf")) {
         gen_range(mpfr_tanh, -3, 3, -3, 5, 1, is_float ? -30 : -60);
+        if (!is_float)
+            one(mpfr_tanh, 0x1.ce5b15e6d61d7p-52);  /* once rounded up from x */
     } else if (!strcmp(w, "asinh") || !strcmp(w, "asinhf")) {
         gen_range(mpfr_asinh, -3, 3, -3, is_float ? 127 : 1023, 1, is_float ? -30 : -60);
     } else if (!strcmp(w, "acosh") || !strcmp(w, "acoshf")) {
@@ -316,6 +318,7 @@ int main(int argc, char **argv)
         gen_range(mpfr_erf, -6, 6, -3, 2, 1, is_float ? -30 : -60);
     } else if (!strcmp(w, "erfc") || !strcmp(w, "erfcf")) {
         gen_range(mpfr_erfc, -6, 27, -3, 4, 1, is_float ? -30 : -60);
+        one(mpfr_erfc, 3.0);
     } else if (!strcmp(w, "lgamma") || !strcmp(w, "lgammaf")) {
         /* Positive arguments, and negative ones away from the zeros of
          * lgamma next to -2 .. -10. */
@@ -326,6 +329,11 @@ int main(int argc, char **argv)
         gen_range(mpfr_gamma, 0, 12, -20, is_float ? 5 : 7, 0, 0);
         for (int i = 0; i < 600; i++)
             one(mpfr_gamma, unif(is_float ? -40 : -170, -0.01));
+        /* Negative arguments near 0, where Gamma x is about 1/x. */
+        for (int i = 0; i < 200; i++)
+            one(mpfr_gamma, -logunif(is_float ? -30 : -60, -1));
+        if (!is_float)
+            one(mpfr_gamma, -0x1.6cba6da5c9ea5p-30);
     } else if (!strcmp(w, "j0")) {
         gen_range(mpfr_j0, 0, 40, -20, 60, 1, -60);
     } else if (!strcmp(w, "j1")) {

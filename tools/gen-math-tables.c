@@ -635,6 +635,23 @@ static void g_erfc_r(mpfr_t out, const mpfr_t u)
     mpfr_mul(out, out, t, R);
     mpfr_clears(x, t, (mpfr_ptr)0);
 }
+/* What the rounded polynomial of a piece misses: R minus the polynomial
+ * with the double coefficients erf_rounded, fitted again as a short
+ * correction so that the evaluation reaches a few bits beyond a double. */
+static double erf_rounded[16];
+static void g_erfc_r_rest(mpfr_t out, const mpfr_t u)
+{
+    mpfr_t p;
+    mpfr_init2(p, PREC);
+    g_erfc_r(out, u);
+    mpfr_set_d(p, erf_rounded[15], R);
+    for (int j = 14; j >= 0; j--) {
+        mpfr_mul(p, p, u, R);
+        mpfr_add_d(p, p, erf_rounded[j], R);
+    }
+    mpfr_sub(out, out, p, R);
+    mpfr_clear(p);
+}
 static void w_erfc_r(mpfr_t out, const mpfr_t u) /* relative to R */
 {
     g_erfc_r(out, u);
@@ -665,18 +682,25 @@ static void gen_erf(void)
     /* erfc x = e^(-x^2) R(x) on pieces [lo, hi) with R a polynomial in
      * u = x - mid. */
     static const double cuts[] = {0.25, 0.5, 0.875, 1.25, 1.75, 2.375, 3.125, 4.0, 5.0, 6.25, 7.75};
-    enum { NP = sizeof cuts / sizeof *cuts - 1, DEG = 15 };
-    printf("// erfc x = e^(-x^2) (P[0] + u P[1] + ... + u^%d P[%d]), u = x - mid, on\n"
-           "// [lo, hi) pieces of [0.25, 7.75): erfc_pieces[k] = {lo, mid, P...}.\n", DEG, DEG);
-    printf("constexpr double erfc_pieces[%d][%d] = {\n", NP, DEG + 3);
+    enum { NP = sizeof cuts / sizeof *cuts - 1, DEG = 15, LDEG = 3 };
+    printf("// erfc x = e^(-x^2) (P[0] + u P[1] + ... + u^%d P[%d] + L[0] + ... + u^%d L[%d]),\n"
+           "// u = x - mid, on [lo, hi) pieces of [0.25, 7.75): erfc_pieces[k] =\n"
+           "// {lo, mid, P..., L...}; L is the rounding error of P, fitted again.\n",
+           DEG, DEG, LDEG, LDEG);
+    printf("constexpr double erfc_pieces[%d][%d] = {\n", NP, DEG + LDEG + 4);
     for (int k = 0; k < NP; k++) {
-        double lo = cuts[k], hi = cuts[k + 1];
+        double lo = cuts[k], hi = cuts[k + 1], l[24], lerr;
         erf_mid = 0.5 * (lo + hi);
         fit(g_erfc_r, w_erfc_r, DEG, lo - erf_mid, hi - erf_mid, c, &err);
-        printf("    // [%a, %a): relative error of the rounded coefficients 2^%.1f\n", lo, hi, log2(err));
+        memcpy(erf_rounded, c, sizeof erf_rounded);
+        fit(g_erfc_r_rest, w_erfc_r, LDEG, lo - erf_mid, hi - erf_mid, l, &lerr);
+        printf("    // [%a, %a): relative error of P 2^%.1f, of P + L 2^%.1f\n", lo, hi, log2(err), log2(lerr));
         printf("    {%a, %a,", lo, erf_mid);
         for (int j = 0; j <= DEG; j++)
             printf("%s%a,", j % 3 ? " " : "\n     ", c[j]);
+        printf("\n    ");
+        for (int j = 0; j <= LDEG; j++)
+            printf(" %a,", l[j]);
         printf("},\n");
     }
     printf("};\n\n");

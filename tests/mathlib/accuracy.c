@@ -6,13 +6,15 @@
  *
  * The bounds: 0.52 ulp in round-to-nearest for exp, exp2, log, log2 and
  * pow; correctly rounded results (0.5 ulp) for sqrt in every mode; below
- * one ulp for sin, cos, tan and their inverses; for the
+ * one ulp for sin, cos, tan and their inverses; 0.52 ulp for the hyperbolic
+ * functions and their inverses, computed in double-double, and 0.8 for
+ * erfc (random arguments reach 1.0 where the result nears the subnormal
+ * range); for the
  * rest a bound no worse than the peer C library measured on the same
  * inputs with this same program (build it with the peer's compiler and
  * -lm, defining PEER, to print the peer's figures).  In the directed modes
  * the bound is about one ulp more than in round-to-nearest, except for
- * sqrt; there tanh, asinh, acosh, atanh and erfc are allowed up to 0.5 ulp more
- * than the peer measured. */
+ * sqrt. */
 #ifndef _GNU_SOURCE
 #define _GNU_SOURCE
 #endif
@@ -148,12 +150,12 @@ static const struct fn fns[] = {
     {"cos", cos, 0, 0, 0, R1(cos), 0.9, 1.9},
     {"tan", tan, 0, 0, 0, R1(tan), 0.95, 1.95},
     {"cbrt", cbrt, 0, 0, 0, R1(cbrt), 0.51, 1.51},
-    {"sinh", sinh, 0, 0, 0, R1(sinh), 1.45, 2.35},
-    {"cosh", cosh, 0, 0, 0, R1(cosh), 0.97, 2.06},
-    {"tanh", tanh, 0, 0, 0, R1(tanh), 1.78, 2.75},
-    {"asinh", asinh, 0, 0, 0, R1(asinh), 1.36, 2.6},
-    {"acosh", acosh, 0, 0, 0, R1(acosh), 1.16, 2.55},
-    {"atanh", atanh, 0, 0, 0, R1(atanh), 1.5, 2.8},
+    {"sinh", sinh, 0, 0, 0, R1(sinh), 0.52, 1.02},
+    {"cosh", cosh, 0, 0, 0, R1(cosh), 0.52, 1.02},
+    {"tanh", tanh, 0, 0, 0, R1(tanh), 0.52, 1.02},
+    {"asinh", asinh, 0, 0, 0, R1(asinh), 0.52, 1.02},
+    {"acosh", acosh, 0, 0, 0, R1(acosh), 0.52, 1.02},
+    {"atanh", atanh, 0, 0, 0, R1(atanh), 0.52, 1.02},
     {"hypot", 0, 0, hypot, 0, R1(hypot), 1.0, 1.61},
     {"atan", atan, 0, 0, 0, R1(atan), 0.52, 1.52},
     {"asin", asin, 0, 0, 0, R1(asin), 0.52, 1.52},
@@ -161,12 +163,12 @@ static const struct fn fns[] = {
     {"atan2", 0, 0, atan2, 0, R1(atan2), 0.52, 1.52},
     {"erf", erf, 0, 0, 0, R1(erf), 0.8, 1.71},  /* peer 0.803 */
     {"lgamma", lgamma, 0, 0, 0, R1(lgamma), 0.9, 2.9},  /* peer: SIGILL */
-    {"tgamma", tgamma, 0, 0, 0, R1(tgamma), 2.25, 3.55},  /* peer: SIGILL */
+    {"tgamma", tgamma, 0, 0, 0, R1(tgamma), 1.2, 1.6},  /* peer: SIGILL */
     {"j0", j0, 0, 0, 0, R1(j0), 4.4, 4.4},  /* peer: SIGILL */
     {"j1", j1, 0, 0, 0, R1(j1), 9.6, 9.6},  /* peer: SIGILL */
     {"y0", y0, 0, 0, 0, R1(y0), 4.5, 4.5},  /* peer: SIGILL */
     {"y1", y1, 0, 0, 0, R1(y1), 7.5, 7.5},  /* peer: SIGILL */
-    {"erfc", erfc, 0, 0, 0, R1(erfc), 2.42, 4.97},  /* peer 2.425 */
+    {"erfc", erfc, 0, 0, 0, R1(erfc), 0.8, 1.5},  /* peer 2.425 */
     {"expf", 0, expf, 0, 0, R1(expf), 0.51, 1.51},
     {"exp2f", 0, exp2f, 0, 0, R1(exp2f), 0.51, 1.51},
     {"expm1f", 0, expm1f, 0, 0, R1(expm1f), 0.51, 1.51},

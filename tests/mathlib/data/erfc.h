@@ -1887,4 +1887,5 @@ static const struct ref1 erfc_refs[] = {
     {0x3fc02adfde557d8a, 0x3feb769fdba8c83b, 0x3c85c5919e315e07},
     {0xbe38c905911efe9c, 0x3ff0000001bf7972, 0x3c757df7fb21198f},
     {0xbccae6d5316bf50c, 0x3ff0000000000004, 0xbc8a50a966b7506a},
+    {0x4008000000000000, 0x3ef729df6503422a, 0x3b6784ca4c429a15},
 };

@@ -1901,4 +1901,5 @@ static const struct ref1 tanh_refs[] = {
     {0x3fc02adfde557d8a, 0x3fc01500f671879a, 0xbc4c0ebd1e901072},
     {0xbe38c905911efe9c, 0xbe38c905911efe9c, 0x3ab3d34241778890},
     {0xbccae6d5316bf50c, 0xbccae6d5316bf50c, 0x36695997d2798638},
+    {0x3cbce5b15e6d61d7, 0x3cbce5b15e6d61d7, 0xb63f6b8ca81767dd},
 };
