@@ -15,7 +15,6 @@ struct LogfEntry {
     double invc, logc;
 };
 
-extern const uint16_t rsqrt_seed[128];
 extern const uint64_t exp_table[2 * 128];
 extern const uint64_t expf_table[32];
 extern const LogEntry log_table[128];

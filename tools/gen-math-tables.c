@@ -2,7 +2,7 @@
  * of vela's mathematical functions with MPFR and prints them as C++.
  *
  *   cc -O2 -o gen-math-tables tools/gen-math-tables.c -lmpfr -lgmp
- *   ./gen-math-tables sqrt|exp|log|log2|pow|logf|trig > mathlib/NAME_data.cpp
+ *   ./gen-math-tables exp|log|log2|pow|logf|trig > mathlib/NAME_data.cpp
  *
  * tools/gen-math runs it for every table; the output is committed.  Every
  * value is computed at 256 bits and rounded once to the stored format.
@@ -192,31 +192,6 @@ static void print_split(const char *name, const char *why, mpfr_t v)
     printf("constexpr double %s_hi = %a;\n", name, hi);
     printf("constexpr double %s_lo = %a;\n\n", name, lo);
     mpfr_clear(t);
-}
-
-/* ------------------------------------------------------------------ */
-/* Reciprocal square root seeds.                                       */
-
-static void gen_sqrt(void)
-{
-    header("reciprocal square root seeds");
-    printf("// rsqrt_seed[e * 64 + j] = 2^16 / sqrt(m) rounded, m the centre of the\n"
-           "// interval [(1 + j/64) * 2^e, (1 + (j+1)/64) * 2^e), e = 0 or 1: a 16-bit\n"
-           "// fixed-point estimate of 1/sqrt(m) in (0.5, 1).\n");
-    printf("constexpr uint16_t rsqrt_seed[128] = {");
-    mpfr_t m;
-    mpfr_init2(m, PREC);
-    for (int i = 0; i < 128; i++) {
-        int e = i >> 6, j = i & 63;
-        mpfr_set_d(m, (1.0 + (j + 0.5) / 64) * (e ? 2.0 : 1.0), R);
-        mpfr_rec_sqrt(m, m, R);
-        mpfr_mul_2ui(m, m, 16, R);
-        long v = mpfr_get_si(m, R);
-        printf("%s0x%04lx,", i % 8 ? " " : "\n    ", v);
-    }
-    printf("\n};\n\n");
-    mpfr_clear(m);
-    footer();
 }
 
 /* ------------------------------------------------------------------ */
@@ -801,12 +776,11 @@ static void gen_consts(void)
 int main(int argc, char **argv)
 {
     if (argc != 2) {
-        fprintf(stderr, "usage: gen-math-tables sqrt|exp|log|log2|pow|logf|consts|trig|erf|gamma\n");
+        fprintf(stderr, "usage: gen-math-tables exp|log|log2|pow|logf|consts|trig|erf|gamma\n");
         return 2;
     }
     const char *w = argv[1];
-    if (!strcmp(w, "sqrt")) gen_sqrt();
-    else if (!strcmp(w, "exp")) gen_exp();
+    if (!strcmp(w, "exp")) gen_exp();
     else if (!strcmp(w, "log")) gen_log();
     else if (!strcmp(w, "log2")) gen_log2();
     else if (!strcmp(w, "pow")) gen_pow();
