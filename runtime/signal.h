@@ -24,6 +24,20 @@ long install_action(int sig, const struct sigaction *act, struct sigaction *old)
 // (and `flags`), every signal blocked while it runs.
 long install_library_handler(int sig, void (*handler)(int, siginfo_t *, void *), int flags);
 
+// The information record of a signal queued with a value (sigqueue,
+// pthread_sigqueue): all but the sender's pid, which the caller reads
+// with the signals blocked, right before sending.
+inline siginfo_t queued_signal_info(int sig, const union sigval value)
+{
+    siginfo_t si;
+    __builtin_memset(&si, 0, sizeof si);
+    si.si_signo = sig;
+    si.si_code = SI_QUEUE;
+    si.si_value = value;
+    si.si_uid = (uid_t)sys(__NR_getuid);
+    return si;
+}
+
 // Every signal that has ever been given a handler (not SIG_DFL or
 // SIG_IGN): bits are only added.  posix_spawn's child resets these.
 extern volatile unsigned long handler_set[2];

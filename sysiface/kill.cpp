@@ -25,12 +25,7 @@ VELA_EXPORT int tgkill(pid_t tgid, pid_t tid, int sig)
 // between cannot make the child send with its parent's pid.
 VELA_EXPORT int sigqueue(pid_t pid, int sig, const union sigval value)
 {
-    siginfo_t si;
-    __builtin_memset(&si, 0, sizeof si);
-    si.si_signo = sig;
-    si.si_code = SI_QUEUE;
-    si.si_value = value;
-    si.si_uid = (uid_t)sys(__NR_getuid);
+    siginfo_t si = queued_signal_info(sig, value);
     KernelSigset old;
     set_signal_mask(SIG_BLOCK, &kApplicationSignals, &old);
     si.si_pid = (pid_t)sys(__NR_getpid);

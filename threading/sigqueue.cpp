@@ -1,4 +1,5 @@
 // pthread_sigqueue: a signal with a value to one thread of this process.
+#include "runtime/signal.h"
 #include "threading/thread.h"
 #include <errno.h>
 #include <signal.h>
@@ -11,12 +12,7 @@ using namespace vela;
 // effect.
 VELA_EXPORT int pthread_sigqueue(pthread_t t, int sig, const union sigval value)
 {
-    siginfo_t si;
-    __builtin_memset(&si, 0, sizeof si);
-    si.si_signo = sig;
-    si.si_code = SI_QUEUE;
-    si.si_value = value;
-    si.si_uid = (uid_t)sys(__NR_getuid);
+    siginfo_t si = queued_signal_info(sig, value);
     int gone = (unsigned)sig < _NSIG ? 0 : EINVAL;
     return with_live_tid(thread_of(t), kAllSignals, gone, [&](int tid) {
         si.si_pid = (pid_t)sys(__NR_getpid);
