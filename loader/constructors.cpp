@@ -26,6 +26,7 @@ namespace {
 
 Dso *builtin_queue[4];
 volatile int ctor_seq;  // the condition: bumped on every change
+int ctor_waiters;       // threads inside ctor_wait, counted under the lock
 bool exiting;
 
 // The constructor and destructor tags of a module.
@@ -47,15 +48,21 @@ InitFini init_fini(const Dso *p)
 void ctor_wait()
 {
     int seen = ctor_seq;
+    ctor_waiters++;
     unlock(&ctor_lock);
     futex_wait(&ctor_seq, seen, true);
     lock(&ctor_lock);
+    ctor_waiters--;
 }
 
+// With the lock held: a waiter counted here is either before its futex
+// wait, which then sees the new sequence, or in it; with none, start-up
+// and dlopen make no wake call.
 void ctor_broadcast()
 {
     a_inc(&ctor_seq);
-    futex_wake(&ctor_seq, kFutexWakeAll, true);
+    if (ctor_waiters)
+        futex_wake(&ctor_seq, kFutexWakeAll, true);
 }
 
 } // namespace
