@@ -2,6 +2,7 @@
 // a new thread, the kernel offers a message on a netlink socket instead:
 // a helper thread registers that, waits for the message, and then calls
 // the caller's function in its own stead.
+#include "resolver/socket/socket_call.h"
 #include "runtime/kernel/ipc.h"
 #include "runtime/kernel/signal.h"
 #include "runtime/syscall.h"
@@ -43,7 +44,8 @@ void *notify_helper(void *arg)
         return nullptr;
     // From here the start record may be gone.
     pthread_detach(pthread_self());
-    long n = sys(__NR_recvfrom, s, cookie, kMqCookieBytes, MSG_NOSIGNAL | MSG_WAITALL, nullptr, nullptr);
+    long n = socket_call(__NR_recvfrom, kSysRecvfrom, s, cookie, kMqCookieBytes, MSG_NOSIGNAL | MSG_WAITALL,
+                         nullptr, nullptr);
     sys(__NR_close, s);
     if (n == (long)kMqCookieBytes && cookie[kMqCookieBytes - 1] == kMqNotifyWoken)
         notify(value);
@@ -52,7 +54,7 @@ void *notify_helper(void *arg)
 
 int notify_by_thread(mqd_t q, const struct sigevent *ev)
 {
-    long s = sys(__NR_socket, AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, 0);
+    long s = open_socket(AF_NETLINK, SOCK_RAW | SOCK_CLOEXEC, 0);
     if (s < 0)
         return (int)finish_syscall(s);
     pthread_attr_t attr;
