@@ -17,12 +17,7 @@ divided by N, so that start-up and the libraries' first loading cancel out.
 """
 import os, subprocess, sys, tempfile
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SYSROOT = os.path.join(ROOT, "out", "sysroot")
-INSNS = os.environ.get("VELA_QEMU_INSNS") or next(
-    (p for p in (os.path.join(os.path.dirname(ROOT), "shared", "tools", "qemu-insns"),
-                 "/work/shared/tools/qemu-insns") if os.path.exists(p)), "qemu-insns")
-PEER_PREFIX = "/usr/powerpc-linux-gnu"
+from places import INSNS, PEER_PREFIX, ROOT, SYSROOT
 SYMBOLS = 1000
 FRESH = 40
 

@@ -16,12 +16,7 @@ bench/resolver/lookup.c itself and runs it with a prefix folder.
 """
 import os, shutil, subprocess, sys, tempfile, time
 
-ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-SYSROOT = os.path.join(ROOT, "out", "sysroot")
-INSNS = os.environ.get("VELA_QEMU_INSNS") or next(
-    (p for p in (os.path.join(os.path.dirname(ROOT), "shared", "tools", "qemu-insns"),
-                 "/work/shared/tools/qemu-insns") if os.path.exists(p)), "qemu-insns")
-PEER_PREFIX = "/usr/powerpc-linux-gnu"
+from places import INSNS, PEER_PREFIX, ROOT, SYSROOT
 N = 200
 sys.path.insert(0, os.path.join(ROOT, "tests", "resolver"))
 import netns  # noqa: E402

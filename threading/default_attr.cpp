@@ -4,16 +4,8 @@
 
 using namespace vela;
 
-VELA_EXPORT int pthread_getattr_default_np(pthread_attr_t *attr)
-{
-    ThreadAttr *a = attr_words(attr);
-    *a = ThreadAttr{};
-    rw_read_lock(&thread_creation_lock);
-    a->stack_size = stack_size_default();
-    a->guard_size = default_guard_size;
-    rw_read_unlock(&thread_creation_lock);
-    return 0;
-}
+// The defaults are what a freshly initialised attribute record holds.
+VELA_EXPORT int pthread_getattr_default_np(pthread_attr_t *attr) { return pthread_attr_init(attr); }
 
 // Only the two sizes can be set, and the defaults only grow: a library
 // that lowered them could break a thread another part of the program
